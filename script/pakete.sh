@@ -1,0 +1,41 @@
+# Shared by the set-up scripts: installs the Debian packages that are missing, and only then
+# refreshes the package lists.
+
+WENDARO_PAKETE_BAU=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev libjpeg62-turbo-dev
+    fonts-liberation2
+)
+WENDARO_PAKETE_TEST=(
+    googletest libgtest-dev libgmock-dev
+    xvfb xauth xdotool openbox x11-utils imagemagick
+)
+
+wendaro_installiere() {
+    local fehlt=()
+    local paket
+    for paket in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed"; then
+            fehlt+=("$paket")
+        fi
+    done
+    if ((${#fehlt[@]} == 0)); then
+        return 0
+    fi
+    echo "Installing: ${fehlt[*]}"
+    local sudo=()
+    if ((EUID != 0)); then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
+}
+
+wendaro_baue() {
+    local ordner=$1
+    shift
+    if [[ ! -f "$ordner/CMakeCache.txt" ]]; then
+        cmake -S . -B "$ordner" -G Ninja "$@"
+    fi
+    cmake --build "$ordner"
+}
