@@ -2,7 +2,6 @@
 
 #include "Fehler.h"
 
-
 namespace wendaro {
 
 namespace {
@@ -11,7 +10,9 @@ bool istHexZiffer(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads digits of the given base to the end of the text into a 64-bit value, stopping early
 // once it is beyond any 32-bit value. Returns nothing unless the rest is one or more digits.
@@ -81,10 +82,14 @@ std::int32_t StrToInt(const std::string& text) {
         return *wert;
     }
     // 0xFC is "ü" in Windows-1252.
-    throw EConvertError("'" + text + "' ist kein g\xFC" "ltiger Integerwert");
+    throw EConvertError("'" + text +
+                        "' ist kein g\xFC"
+                        "ltiger Integerwert");
 }
 
-std::string IntToStr(std::int32_t wert) { return std::to_string(wert); }
+std::string IntToStr(std::int32_t wert) {
+    return std::to_string(wert);
+}
 
 std::string KursText(std::int32_t kurs) {
     std::string text = IntToStr(kurs);

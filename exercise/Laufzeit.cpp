@@ -51,7 +51,9 @@ std::uint32_t MillisekundenSeitMitternachtUtc() {
     return static_cast<std::uint32_t>(jetzt.count() % 86'400'000);
 }
 
-void Randomize(std::uint32_t seed) { generator().seed(seed); }
+void Randomize(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
 std::int32_t Random(std::int32_t bereich) {
     auto& quelle = zufallsQuelle();

@@ -1,6 +1,6 @@
 #include "Aufgabe.h"
-#include "Fehler.h"
 #include "FakeAnzeige.h"
+#include "Fehler.h"
 #include "Laufzeit.h"
 
 #include <gtest/gtest.h>
@@ -27,21 +27,16 @@ TEST_P(RichtigerKursTest, WieImBeispiel) {
     EXPECT_EQ(RichtigerKurs(f.aktKurs, f.veraenderung, f.richtung), f.richtig);
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, RichtigerKursTest,
-                         testing::Values(KursFall{300, 90, "rechts", 30},
-                                         KursFall{301, 60, "rechts", 1},
-                                         KursFall{300, 60, "rechts", 360},
-                                         KursFall{270, 90, "rechts", 360},
-                                         KursFall{0, 180, "rechts", 180},
-                                         KursFall{359, 270, "rechts", 269},
-                                         KursFall{200, 90, "rechts", 290},
-                                         KursFall{30, 90, "links", 300},
-                                         KursFall{180, 180, "links", 360},
-                                         KursFall{60, 60, "links", 360},
-                                         KursFall{0, 270, "links", 90},
-                                         KursFall{100, 60, "links", 40},
-                                         // the comparison is exact: anything else turns left
-                                         KursFall{100, 60, "Rechts", 40}));
+INSTANTIATE_TEST_SUITE_P(
+    Beispiele, RichtigerKursTest,
+    testing::Values(KursFall{300, 90, "rechts", 30}, KursFall{301, 60, "rechts", 1},
+                    KursFall{300, 60, "rechts", 360}, KursFall{270, 90, "rechts", 360},
+                    KursFall{0, 180, "rechts", 180}, KursFall{359, 270, "rechts", 269},
+                    KursFall{200, 90, "rechts", 290}, KursFall{30, 90, "links", 300},
+                    KursFall{180, 180, "links", 360}, KursFall{60, 60, "links", 360},
+                    KursFall{0, 270, "links", 90}, KursFall{100, 60, "links", 40},
+                    // the comparison is exact: anything else turns left
+                    KursFall{100, 60, "Rechts", 40}));
 
 TEST(RichtigerKursTest, LiegtImmerZwischenEinsUndDreihundertsechzig) {
     std::set<std::int32_t> gesehen;
@@ -90,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     Beispiele, UrteilTest,
     testing::Values(
         UrteilFall{300, 90, "rechts", "30", 1000, 13345, "Richtig!" ZEIT("12,345")},
-        UrteilFall{300, 90, "rechts", "390", 1000, 13345,
-                   "Falsch! Richtig ist 30!" ZEIT("12,345")},
+        UrteilFall{300, 90, "rechts", "390", 1000, 13345, "Falsch! Richtig ist 30!" ZEIT("12,345")},
         // due north is 360, never 0
         UrteilFall{270, 90, "rechts", "360", 0, 7, "Richtig!" ZEIT(",007")},
         UrteilFall{270, 90, "rechts", "0", 0, 7, "Falsch! Richtig ist 360!" ZEIT(",007")},
@@ -101,8 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         UrteilFall{0, 90, "rechts", "$5A", 0, 50, "Richtig!" ZEIT(",050")},
         // an empty field counts as 0 and is always wrong
         UrteilFall{0, 90, "rechts", "", 0, 0, "Falsch! Richtig ist 90!" ZEIT(",000")},
-        UrteilFall{0, 90, "rechts", "2147483647", 0, 0,
-                   "Falsch! Richtig ist 90!" ZEIT(",000")},
+        UrteilFall{0, 90, "rechts", "2147483647", 0, 0, "Falsch! Richtig ist 90!" ZEIT(",000")},
         UrteilFall{0, 90, "rechts", "450", 0, 0, "Falsch! Richtig ist 90!" ZEIT(",000")},
         // the tick count wraps between the two readings
         UrteilFall{0, 90, "rechts", "90", 4294967000u, 704, "Richtig!" ZEIT("1,000")},
@@ -126,8 +119,9 @@ TEST_P(UmwandlungsFehlerTest, KeinUrteilUndAntwortBleibt) {
         PruefeAntwort(anzeige);
         FAIL() << "no error for [" << GetParam() << "]";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "'" + std::string(GetParam()) + "' ist kein g\xFC" "ltiger Integerwert");
+        EXPECT_EQ(std::string(e.what()), "'" + std::string(GetParam()) +
+                                             "' ist kein g\xFC"
+                                             "ltiger Integerwert");
     }
     EXPECT_EQ(Zustand.StopZeit, 5000u);
     EXPECT_EQ(Zustand.Antwort, 77);
@@ -141,8 +135,8 @@ TEST_P(UmwandlungsFehlerTest, KeinUrteilUndAntwortBleibt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texte, UmwandlungsFehlerTest,
-                         testing::Values("90 ", "   ", "2147483648", "99999999999", "9a",
-                                         "-", "12abc"));
+                         testing::Values("90 ", "   ", "2147483648", "99999999999", "9a", "-",
+                                         "12abc"));
 
 TEST(NeueZahlenTest, AufrufeInDerReihenfolgeUndStartzeitZuletzt) {
     SteuerbareLaufzeit zeit;
@@ -217,13 +211,17 @@ TEST(NeueZahlenTest, BildfehlerNachFaltungUndStartzeit) {
     zeit.ticks = 9000;
     Zustand.StartZeit = 1234;
     FakeAnzeige anzeige;
-    anzeige.beimBild = [] { throw EFOpenError("Datei img/450-links.jpg kann nicht ge\xF6" "ffnet werden"); };
+    anzeige.beimBild = [] {
+        throw EFOpenError("Datei img/450-links.jpg kann nicht ge\xF6"
+                          "ffnet werden");
+    };
 
     try {
         NeueZahlen(anzeige);
         FAIL() << "the picture failure did not pass on";
     } catch (const EFOpenError& e) {
-        EXPECT_STREQ(e.what(), "Datei img/450-links.jpg kann nicht ge\xF6" "ffnet werden");
+        EXPECT_STREQ(e.what(), "Datei img/450-links.jpg kann nicht ge\xF6"
+                               "ffnet werden");
     }
     EXPECT_EQ(anzeige.aktKurs, "300");
     EXPECT_EQ(anzeige.veraenderung, "450 \xB0 links");

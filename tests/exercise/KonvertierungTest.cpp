@@ -1,5 +1,5 @@
-#include "Fehler.h"
 #include "Konvertierung.h"
+#include "Fehler.h"
 
 #include <gtest/gtest.h>
 
@@ -51,20 +51,25 @@ INSTANTIATE_TEST_SUITE_P(
         GanzzahlFall{"1,5", std::nullopt}, GanzzahlFall{"1.5", std::nullopt},
         GanzzahlFall{"\t90", std::nullopt}, GanzzahlFall{"90\n", std::nullopt},
         GanzzahlFall{"- 5", std::nullopt}, GanzzahlFall{"++5", std::nullopt},
-        GanzzahlFall{std::string("9\0" "0", 3), std::nullopt}));
+        GanzzahlFall{std::string("9\0"
+                                 "0",
+                                 3),
+                     std::nullopt}));
 
 TEST(StrToIntTest, MeldetDenTextWieGelesen) {
     try {
         StrToInt("99999999999");
         FAIL() << "no error";
     } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'99999999999' ist kein g\xFC" "ltiger Integerwert");
+        EXPECT_STREQ(e.what(), "'99999999999' ist kein g\xFC"
+                               "ltiger Integerwert");
     }
     try {
         StrToInt(" 9x ");
         FAIL() << "no error";
     } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "' 9x ' ist kein g\xFC" "ltiger Integerwert");
+        EXPECT_STREQ(e.what(), "' 9x ' ist kein g\xFC"
+                               "ltiger Integerwert");
     }
 }
 
@@ -78,11 +83,10 @@ TEST_P(KursTextTest, DreiStellen) {
     EXPECT_EQ(KursText(static_cast<std::int32_t>(GetParam().wert)), GetParam().text);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, KursTextTest,
-                         testing::Values(TextFall{0, "000"}, TextFall{5, "005"},
-                                         TextFall{9, "009"}, TextFall{10, "010"},
-                                         TextFall{45, "045"}, TextFall{99, "099"},
-                                         TextFall{100, "100"}, TextFall{123, "123"},
-                                         TextFall{359, "359"}));
+                         testing::Values(TextFall{0, "000"}, TextFall{5, "005"}, TextFall{9, "009"},
+                                         TextFall{10, "010"}, TextFall{45, "045"},
+                                         TextFall{99, "099"}, TextFall{100, "100"},
+                                         TextFall{123, "123"}, TextFall{359, "359"}));
 
 class ZeitTextTest : public testing::TestWithParam<TextFall> {};
 TEST_P(ZeitTextTest, SekundenMitKomma) {

@@ -1,0 +1,5 @@
+#include "Start.h"
+
+int main(int argc, char** argv) {
+    return wendaro::WendaroMain(argc, argv);
+}

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X server under a real window manager: typing, the verdict
+# box, the window's place and names, closing, and a start without the picture folder.
+#   ende_zu_ende.sh PROGRAM IMG_FOLDER [SCREENSHOT_FOLDER]
+set -euo pipefail
+
+programm=$(readlink -f "$1")
+bilder=$(readlink -f "$2")
+bildschirmfotos=${3:-}
+
+arbeit=$(mktemp -d)
+pids=()
+aufraeumen() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+fehler() {
+    echo "FAIL: $*" >&2
+    xwininfo -root -tree 2>&1 | grep -i wendaro >&2 || true
+    for w in $(xdotool search --name Wendaro 2>/dev/null); do xwininfo -id "$w" | grep -E "Map State|Absolute" >&2; done
+    ps aux | grep -c "[w]endaro" >&2 || true
+    for log in "$arbeit"/*.log; do
+        echo "--- $(basename "$log")" >&2
+        tail -n 20 "$log" >&2
+    done
+    exit 1
+}
+
+# A display of our own.
+exec 5> "$arbeit/display"
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$arbeit/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -s "$arbeit/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$arbeit/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$arbeit/run" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+
+openbox > "$arbeit/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# openbox announces itself a moment before it takes map requests; a window mapped in between
+# stays unmapped.
+sleep 1
+
+foto() {
+    [[ -n "$bildschirmfotos" ]] && import -window root "$bildschirmfotos/$1.png" || true
+}
+
+# Waits for a visible window whose name matches the pattern; prints its id.
+warte_auf() {
+    local muster=$1 id
+    for _ in $(seq 300); do
+        id=$(xdotool search --onlyvisible --name "$muster" 2>/dev/null | head -n1 || true)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+warte_weg() {
+    local id=$1
+    for _ in $(seq 100); do
+        xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# --- 1. A normal run from a scratch folder with the pictures -----------------------------------
+mkdir -p "$arbeit/lauf1"
+cp -r "$bilder" "$arbeit/lauf1/img"
+(cd "$arbeit/lauf1" && exec "$programm") > "$arbeit/programm1.log" 2>&1 &
+prog=$!
+pids+=($prog)
+
+fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
+sleep 0.5
+xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+
+# Place and size: the frame's top-left at 297,107, the client 370 x 332.
+geo=$(xwininfo -id "$fenster")
+breite=$(awk '/^  Width:/ {print $2}' <<< "$geo")
+hoehe=$(awk '/^  Height:/ {print $2}' <<< "$geo")
+x=$(awk '/Absolute upper-left X:/ {print $4}' <<< "$geo")
+y=$(awk '/Absolute upper-left Y:/ {print $4}' <<< "$geo")
+read -r links rechts oben unten < <(xprop -id "$fenster" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+[[ "$breite" == 370 && "$hoehe" == 332 ]] || fehler "client size ${breite}x${hoehe}"
+[[ $((x - links)) == 297 && $((y - oben)) == 107 ]] || fehler "frame at $((x - links)),$((y - oben))"
+
+# Names: the caption is longer than the taskbar's "Wendaro".
+xprop -id "$fenster" _NET_WM_NAME | grep -q '= "Wendaro .' || fehler "caption: $(xprop -id "$fenster" _NET_WM_NAME)"
+xprop -id "$fenster" _NET_WM_ICON_NAME | grep -q '= "Wendaro"$' || fehler "icon name: $(xprop -id "$fenster" _NET_WM_ICON_NAME)"
+xprop -id "$fenster" WM_CLASS | grep -qi '"wendaro"' || fehler "WM_CLASS: $(xprop -id "$fenster" WM_CLASS)"
+xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fehler "no 16 px icon"
+# Not resizable by dragging.
+xprop -id "$fenster" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 370 by 332' || fehler "min size"
+xprop -id "$fenster" WM_NORMAL_HINTS | grep -q 'program specified maximum size: 370 by 332' || fehler "max size"
+foto fenster
+
+# A letter is dropped, digits are typed; Enter opens the verdict box, titled "Wendaro".
+xdotool type --delay 50 "1a2"
+xdotool key Return
+box=$(warte_auf '^Wendaro$') || fehler "verdict box did not appear"
+[[ "$box" != "$fenster" ]] || fehler "verdict box is the main window"
+sleep 0.3
+foto urteil
+xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
+warte_weg "$box" || fehler "verdict box did not close on Enter"
+
+# The program still runs; close the main window as a user would (Alt+F4 under openbox).
+kill -0 "$prog" || fehler "program ended after the verdict"
+xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$prog" 2>/dev/null; then fehler "program did not end on Alt+F4"; fi
+set +e
+wait "$prog"
+status=$?
+set -e
+[[ $status == 0 ]] || fehler "exit code $status"
+[[ -z "$(ls -A "$arbeit/lauf1" | grep -v '^img$')" ]] || fehler "program left files behind"
+
+# --- 2. Started where there is no picture folder ----------------------------------------------
+mkdir -p "$arbeit/lauf2"
+(cd "$arbeit/lauf2" && exec "$programm") > "$arbeit/programm2.log" 2>&1 &
+prog=$!
+pids+=($prog)
+box=$(warte_auf '^Wendaro$') || fehler "no error box without img/"
+# The error box comes before the main window is shown.
+if xdotool search --onlyvisible --name '^Wendaro .' > /dev/null 2>&1; then
+    fehler "main window shown before the error box"
+fi
+sleep 0.3
+foto fehler
+xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
+fenster=$(warte_auf '^Wendaro .') || fehler "main window did not open after the error box"
+sleep 0.5
+foto ohne_bilder
+xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
+set +e
+wait "$prog"
+status=$?
+set -e
+[[ $status == 0 ]] || fehler "exit code $status without img/"
+
+echo "end-to-end: all checks passed"

@@ -1,0 +1,627 @@
+// The main window on the offscreen platform: start-up, layout, keys, handlers and boxes.
+
+#include "Aufgabe.h"
+#include "Laufzeit.h"
+#include "Plattform.h"
+#include "Start.h"
+#include "U_Wendaro.h"
+#include "Zeichensatz.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace wendaro;
+
+namespace {
+
+// Counts beeps and records both boxes instead of opening them.
+struct Protokoll : Dialoge {
+    int beeps = 0;
+    QStringList urteile;
+    QStringList fehler;
+    std::function<void()> beimUrteil; // runs while the "box" is open
+    std::function<void()> beimFehler;
+    bool fensterSichtbarBeimFehler = false;
+
+    void Piep() override { ++beeps; }
+    void Urteil(const QString& text) override {
+        urteile << text;
+        if (beimUrteil) {
+            beimUrteil();
+        }
+    }
+    void Fehlerbox(const QString& text) override {
+        fehler << text;
+        fensterSichtbarBeimFehler = Form1 && Form1->isVisible();
+        if (beimFehler) {
+            beimFehler();
+        }
+    }
+};
+
+} // namespace
+
+class FensterTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir arbeit_;
+    QString altesVerzeichnis_;
+    Protokoll protokoll_;
+    std::unique_ptr<TForm1> form_;
+    std::uint32_t ticks_ = 1000;
+
+    void kopiereBilder() {
+        QDir().mkpath(arbeit_.filePath(QStringLiteral("img")));
+        const QDir quelle(QStringLiteral(WENDARO_IMG));
+        for (const QString& name : quelle.entryList({QStringLiteral("*.jpg")}, QDir::Files)) {
+            QFile::remove(arbeit_.filePath(QStringLiteral("img/") + name));
+            QVERIFY(QFile::copy(quelle.filePath(name),
+                                arbeit_.filePath(QStringLiteral("img/") + name)));
+        }
+    }
+
+    void starte() {
+        form_ = ErzeugeForm1();
+        ZeigeForm1(*form_);
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QCoreApplication::processEvents();
+    }
+
+    void tippe(QWidget* ziel, int key, Qt::KeyboardModifiers mods, const QString& text) {
+        QKeyEvent druck(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(ziel, &druck);
+        QKeyEvent los(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(ziel, &los);
+        QCoreApplication::processEvents();
+    }
+
+    QWidget* steuerelement(const QString& name) { return form_->findChild<QWidget*>(name); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(arbeit_.isValid());
+        altesVerzeichnis_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(arbeit_.path()));
+        RichteAnwendungEin(*qApp);
+        SetzeDialoge(&protokoll_);
+        SetzeTickQuelle([this] { return ticks_; });
+    }
+
+    void init() {
+        kopiereBilder();
+        protokoll_ = Protokoll{};
+        ticks_ = 1000;
+        starte();
+    }
+
+    void cleanup() {
+        form_.reset();
+        QCoreApplication::processEvents();
+    }
+
+    void cleanupTestCase() {
+        SetzeDialoge(nullptr);
+        SetzeTickQuelle({});
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+
+    void startZustand() {
+        QCOMPARE(form_->AktKursLabel->text(), ZuQt(Zustand.AktKursText));
+        QCOMPARE(form_->AktKursLabel->text().size(), 3);
+        QVERIFY(form_->AndersKurslabel->text().contains(QStringLiteral(" \u00b0 ")));
+        QVERIFY(form_->AndersKurslabel->text().endsWith(ZuQt(Zustand.Richtung)));
+        QVERIFY(!form_->AndersKurslabel->isVisible());
+        QVERIFY(!form_->Label2->isVisible());
+        QVERIFY(!form_->CheckBox1->isChecked());
+        QVERIFY(form_->EndkursEdit->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), form_->EndkursEdit);
+        QCOMPARE(Zustand.StartZeit, 1000u);
+        QVERIFY(protokoll_.fehler.isEmpty());
+        QVERIFY(Zustand.Veraenderung != 450);
+    }
+
+    void fensterEigenschaften() {
+        QCOMPARE(form_->size(), QSize(370, 332));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QCOMPARE(form_->pos(), QPoint(297, 107));
+        QVERIFY(form_->windowTitle().startsWith(QStringLiteral("Wendaro ")));
+        QCOMPARE(form_->windowIconText(), QStringLiteral("Wendaro"));
+        QCOMPARE(form_->Skalierung(), 1.0);
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().availableSizes().size(), 4);
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rechteck");
+        QTest::addColumn<bool>("passtText"); // a label: size follows its text
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << "Label1" << QRect(80, 8, 121, 24) << true << "Aktueller Kurs:";
+        QTest::newRow("Label2") << "Label2" << QRect(248, 72, 117, 24) << true
+                                << "Ver\u00e4nderung:";
+        QTest::newRow("Label3") << "Label3" << QRect(48, 200, 75, 24) << true << "Endkurs:";
+        QTest::newRow("Kursbild") << "Kursbild" << QRect(88, 40, 150, 150) << false << "";
+        QTest::newRow("EndkursEdit") << "EndkursEdit" << QRect(136, 200, 121, 21) << false << "";
+        QTest::newRow("GoButton") << "GoButton" << QRect(136, 232, 75, 25) << false << "OK";
+        QTest::newRow("NeuButton")
+            << "NeuButton" << QRect(136, 264, 75, 25) << false << "Neue Aufgabe";
+        QTest::newRow("CheckBox1") << "CheckBox1" << QRect(88, 296, 217, 17) << false
+                                   << "Ver\u00e4nderung auch in Textform anzeigen";
+    }
+
+    void layout() {
+        QFETCH(QString, name);
+        QFETCH(QRect, rechteck);
+        QFETCH(bool, passtText);
+        QFETCH(QString, text);
+        QWidget* w = steuerelement(name);
+        QVERIFY(w);
+        QCOMPARE(w->pos(), rechteck.topLeft());
+        if (passtText) {
+            auto* l = qobject_cast<QLabel*>(w);
+            QCOMPARE(l->text(), text);
+            QCOMPARE(w->size(), l->sizeHint());
+            // The replacement font keeps the design's widths within a few pixels.
+            QVERIFY2(qAbs(w->width() - rechteck.width()) <= 6,
+                     qPrintable(QString::number(w->width())));
+            QVERIFY(w->height() <= rechteck.height());
+        } else {
+            QCOMPARE(w->size(), rechteck.size());
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            QCOMPARE(b->text(), text);
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            const QStyle::SubElement inhalt = qobject_cast<QCheckBox*>(w)
+                                                  ? QStyle::SE_CheckBoxContents
+                                                  : QStyle::SE_PushButtonContents;
+            const QRect platz = b->style()->subElementRect(inhalt, &opt, b);
+            QVERIFY2(b->fontMetrics().horizontalAdvance(text) <= platz.width(),
+                     qPrintable(QString::number(platz.width())));
+        }
+    }
+
+    void keineUeberlappung() {
+        form_->CheckBox1->click();
+        const QStringList namen{"Label1",    "AktKursLabel", "Label2",      "AndersKurslabel",
+                                "Label3",    "Kursbild",     "EndkursEdit", "GoButton",
+                                "NeuButton", "CheckBox1"};
+        // The widest turn text a task can bring.
+        form_->ZeigeVeraenderung("450 \xB0 rechts");
+        form_->ZeigeAktKurs("888");
+        for (int i = 0; i < namen.size(); ++i) {
+            const QRect a = steuerelement(namen[i])->geometry();
+            QVERIFY2(QRect(0, 0, 370, 332).contains(a), qPrintable(namen[i]));
+            for (int j = i + 1; j < namen.size(); ++j) {
+                const QRect b = steuerelement(namen[j])->geometry();
+                QVERIFY2(!a.intersects(b), qPrintable(namen[i] + " / " + namen[j]));
+            }
+        }
+        QCOMPARE(form_->AndersKurslabel->x(), 256);
+    }
+
+    void tabReihenfolge() {
+        const QList<QWidget*> vorwaerts{form_->GoButton, form_->NeuButton, form_->CheckBox1,
+                                        form_->EndkursEdit};
+        for (QWidget* erwartet : vorwaerts) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), erwartet);
+        }
+        const QList<QWidget*> rueckwaerts{form_->CheckBox1, form_->NeuButton, form_->GoButton,
+                                          form_->EndkursEdit};
+        for (QWidget* erwartet : rueckwaerts) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), erwartet);
+        }
+        for (auto* l : form_->findChildren<QLabel*>()) {
+            QCOMPARE(l->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(form_->Kursbild->focusPolicy(), Qt::NoFocus);
+    }
+
+    void tasten_data() {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<QString>("text"); // as X11 delivers it
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<int>("urteile");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<bool>("neueAufgabe");
+        QTest::addColumn<QString>("nachher"); // field text afterwards
+        QTest::addColumn<bool>("angehakt");
+
+        const int keine = Qt::NoModifier;
+        const int shift = Qt::ShiftModifier;
+        const int ctrl = Qt::ControlModifier;
+        const int keypad = Qt::KeypadModifier;
+        const QString cr("\r");
+        // In the answer field.
+        QTest::newRow("Feld Enter") << "EndkursEdit" << int(Qt::Key_Return) << keine << cr << "30"
+                                    << 1 << 1 << true << "" << false;
+        QTest::newRow("Feld Keypad-Enter") << "EndkursEdit" << int(Qt::Key_Enter) << keypad << cr
+                                           << "30" << 1 << 1 << true << "" << false;
+        QTest::newRow("Feld Shift+Enter") << "EndkursEdit" << int(Qt::Key_Return) << shift << cr
+                                          << "30" << 1 << 1 << true << "" << false;
+        QTest::newRow("Feld Ctrl+Enter") << "EndkursEdit" << int(Qt::Key_Return) << ctrl << cr
+                                         << "30" << 1 << 0 << true << "" << false;
+        QTest::newRow("Feld Ctrl+J") << "EndkursEdit" << int(Qt::Key_J) << ctrl << "\n"
+                                     << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Leertaste") << "EndkursEdit" << int(Qt::Key_Space) << keine << " "
+                                        << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Ziffer") << "EndkursEdit" << int(Qt::Key_7) << keine << "7"
+                                     << "30" << 0 << 0 << false << "307" << false;
+        QTest::newRow("Feld Buchstabe") << "EndkursEdit" << int(Qt::Key_A) << keine << "a"
+                                        << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Minus") << "EndkursEdit" << int(Qt::Key_Minus) << keine << "-"
+                                    << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Plus") << "EndkursEdit" << int(Qt::Key_Plus) << shift << "+"
+                                   << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Komma") << "EndkursEdit" << int(Qt::Key_Comma) << keine << ","
+                                    << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Punkt") << "EndkursEdit" << int(Qt::Key_Period) << keine << "."
+                                    << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Umlaut")
+            << "EndkursEdit" << int(Qt::Key_Adiaeresis) << keine << "\u00e4"
+            << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Esc") << "EndkursEdit" << int(Qt::Key_Escape) << keine << "\x1b"
+                                  << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Backspace") << "EndkursEdit" << int(Qt::Key_Backspace) << keine << "\b"
+                                        << "30" << 0 << 0 << false << "3" << false;
+        QTest::newRow("Feld Entf") << "EndkursEdit" << int(Qt::Key_Delete) << keine << ""
+                                   << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Links") << "EndkursEdit" << int(Qt::Key_Left) << keine << ""
+                                    << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Pos1") << "EndkursEdit" << int(Qt::Key_Home) << keine << ""
+                                   << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Shift allein") << "EndkursEdit" << int(Qt::Key_Shift) << shift << ""
+                                           << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Ctrl allein") << "EndkursEdit" << int(Qt::Key_Control) << ctrl << ""
+                                          << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Ctrl+V") << "EndkursEdit" << int(Qt::Key_V) << ctrl << "\x16"
+                                     << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Ctrl+C") << "EndkursEdit" << int(Qt::Key_C) << ctrl << "\x03"
+                                     << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Ctrl+X") << "EndkursEdit" << int(Qt::Key_X) << ctrl << "\x18"
+                                     << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Ctrl+Z") << "EndkursEdit" << int(Qt::Key_Z) << ctrl << "\x1a"
+                                     << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Shift+Einfg") << "EndkursEdit" << int(Qt::Key_Insert) << shift << ""
+                                          << "30" << 0 << 0 << false << "307x" << false;
+        // On the "OK" button.
+        QTest::newRow("OK Enter") << "GoButton" << int(Qt::Key_Return) << keine << cr << "30" << 1
+                                  << 0 << true << "" << false;
+        QTest::newRow("OK Keypad-Enter") << "GoButton" << int(Qt::Key_Enter) << keypad << cr << "30"
+                                         << 1 << 0 << true << "" << false;
+        QTest::newRow("OK Shift+Enter") << "GoButton" << int(Qt::Key_Return) << shift << cr << "30"
+                                        << 0 << 0 << false << "30" << false;
+        QTest::newRow("OK Ctrl+Enter") << "GoButton" << int(Qt::Key_Return) << ctrl << cr << "30"
+                                       << 0 << 0 << false << "30" << false;
+        QTest::newRow("OK Leertaste") << "GoButton" << int(Qt::Key_Space) << keine << " "
+                                      << "30" << 1 << 0 << true << "" << false;
+        QTest::newRow("OK Ziffer") << "GoButton" << int(Qt::Key_5) << keine << "5"
+                                   << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("OK Esc") << "GoButton" << int(Qt::Key_Escape) << keine << "\x1b"
+                                << "30" << 0 << 0 << false << "30" << false;
+        // On "Neue Aufgabe".
+        QTest::newRow("Neu Enter") << "NeuButton" << int(Qt::Key_Return) << keine << cr << "30" << 0
+                                   << 0 << true << "30" << false;
+        QTest::newRow("Neu Shift+Enter") << "NeuButton" << int(Qt::Key_Return) << shift << cr
+                                         << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Neu Ctrl+Enter") << "NeuButton" << int(Qt::Key_Return) << ctrl << cr << "30"
+                                        << 0 << 0 << false << "30" << false;
+        QTest::newRow("Neu Leertaste") << "NeuButton" << int(Qt::Key_Space) << keine << " "
+                                       << "30" << 0 << 0 << true << "30" << false;
+        QTest::newRow("Neu Ziffer") << "NeuButton" << int(Qt::Key_5) << keine << "5"
+                                    << "30" << 0 << 0 << false << "30" << false;
+        // On the check box.
+        QTest::newRow("Haken Enter") << "CheckBox1" << int(Qt::Key_Return) << keine << cr << "30"
+                                     << 0 << 0 << false << "30" << false;
+        QTest::newRow("Haken Ctrl+Enter") << "CheckBox1" << int(Qt::Key_Return) << ctrl << cr
+                                          << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Haken Leertaste") << "CheckBox1" << int(Qt::Key_Space) << keine << " "
+                                         << "30" << 0 << 0 << false << "30" << true;
+        QTest::newRow("Haken Ziffer") << "CheckBox1" << int(Qt::Key_5) << keine << "5"
+                                      << "30" << 0 << 0 << false << "30" << false;
+    }
+
+    void tasten() {
+        QFETCH(QString, fokus);
+        QFETCH(int, taste);
+        QFETCH(int, mods);
+        QFETCH(QString, text);
+        QFETCH(QString, vorher);
+        QFETCH(int, urteile);
+        QFETCH(int, beeps);
+        QFETCH(bool, neueAufgabe);
+        QFETCH(QString, nachher);
+        QFETCH(bool, angehakt);
+
+        QApplication::clipboard()->setText(QStringLiteral("7x"));
+        form_->EndkursEdit->setText(vorher);
+        QWidget* ziel = steuerelement(fokus);
+        ziel->setFocus(Qt::MouseFocusReason);
+        form_->EndkursEdit->deselect();
+        form_->EndkursEdit->end(false);
+        QCOMPARE(QApplication::focusWidget(), ziel);
+        const std::uint32_t startVorher = Zustand.StartZeit;
+        ticks_ = 5000;
+
+        tippe(ziel, taste, Qt::KeyboardModifiers(mods), text);
+
+        QCOMPARE(protokoll_.urteile.size(), urteile);
+        QCOMPARE(protokoll_.beeps, beeps);
+        QCOMPARE(Zustand.StartZeit != startVorher, neueAufgabe);
+        QCOMPARE(form_->EndkursEdit->text(), nachher);
+        QCOMPARE(form_->CheckBox1->isChecked(), angehakt);
+        QCOMPARE(form_->AndersKurslabel->isVisible(), angehakt);
+        QCOMPARE(form_->Label2->isVisible(), angehakt);
+        QVERIFY(protokoll_.fehler.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), ziel);
+    }
+
+    void enterPieptWaehrendDasUrteilOffenIst() {
+        int beepsImUrteil = -1;
+        protokoll_.beimUrteil = [&] {
+            QCoreApplication::processEvents(); // the box's own event loop
+            beepsImUrteil = protokoll_.beeps;
+        };
+        tippe(form_->EndkursEdit, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCOMPARE(beepsImUrteil, 1);
+        QCOMPARE(protokoll_.beeps, 1);
+    }
+
+    void formKeyDownOhneFokus() {
+        form_->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), form_.get());
+        tippe(form_.get(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCOMPARE(protokoll_.urteile.size(), 1);
+        tippe(form_.get(), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCOMPARE(protokoll_.urteile.size(), 1);
+        QCOMPARE(protokoll_.beeps, 0);
+    }
+
+    void urteilUndNaechsteAufgabe_data() {
+        QTest::addColumn<QString>("antwort"); // empty: the correct heading
+        QTest::addColumn<bool>("richtig");
+        QTest::newRow("richtig") << "" << true;
+        QTest::newRow("mit Nullen") << "0" << true;
+        QTest::newRow("falsch") << "999" << false;
+        QTest::newRow("leer") << "-" << false;
+        QTest::newRow("Maximum") << "2147483647" << false;
+    }
+
+    void urteilUndNaechsteAufgabe() {
+        QFETCH(QString, antwort);
+        QFETCH(bool, richtig);
+        const std::int32_t soll =
+            RichtigerKurs(Zustand.AktKurs, Zustand.Veraenderung, Zustand.Richtung);
+        QString eingabe = antwort;
+        if (antwort.isEmpty()) {
+            eingabe = QString::number(soll);
+        } else if (antwort == "0") {
+            eingabe = QStringLiteral("00") + QString::number(soll);
+        } else if (antwort == "-") {
+            eingabe.clear();
+        }
+        form_->EndkursEdit->setText(eingabe);
+        const QString kursVorher = form_->AktKursLabel->text();
+        QString feldImUrteil, kursImUrteil;
+        protokoll_.beimUrteil = [&] {
+            feldImUrteil = form_->EndkursEdit->text();
+            kursImUrteil = form_->AktKursLabel->text();
+            ticks_ = 99999; // the box's time does not count
+        };
+        ticks_ = 13345;
+        form_->GoButton->click();
+
+        QCOMPARE(protokoll_.urteile.size(), 1);
+        const QString zeit = QStringLiteral("Ben\u00f6tigte Zeit: 12,345 Sekunden");
+        const QString erwartet =
+            richtig ? QStringLiteral("Richtig!\r\n") + zeit
+                    : QStringLiteral("Falsch! Richtig ist %1!\r\n").arg(soll) + zeit;
+        QCOMPARE(protokoll_.urteile.first(), erwartet);
+        QCOMPARE(feldImUrteil, eingabe);
+        QCOMPARE(kursImUrteil, kursVorher);
+        QCOMPARE(Zustand.StartZeit, 99999u);
+        QVERIFY(form_->EndkursEdit->text().isEmpty());
+        QCOMPARE(form_->AktKursLabel->text(), ZuQt(Zustand.AktKursText));
+    }
+
+    void neueAufgabeLaesstDasFeld() {
+        form_->EndkursEdit->setText(QStringLiteral("123"));
+        ticks_ = 2000;
+        form_->NeuButton->click();
+        QCOMPARE(Zustand.StartZeit, 2000u);
+        QCOMPARE(form_->EndkursEdit->text(), QStringLiteral("123"));
+        QVERIFY(protokoll_.urteile.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), form_->EndkursEdit);
+    }
+
+    void hakenZeigtBeideLabels() {
+        form_->CheckBox1->click();
+        QVERIFY(form_->AndersKurslabel->isVisible());
+        QVERIFY(form_->Label2->isVisible());
+        form_->CheckBox1->click();
+        QVERIFY(!form_->AndersKurslabel->isVisible());
+        QVERIFY(!form_->Label2->isVisible());
+    }
+
+    void umwandlungsfehler_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("inMeldung");
+        QTest::newRow("zu gross") << "2147483648"
+                                  << "2147483648";
+        QTest::newRow("eingefuegt") << "12a"
+                                    << "12a";
+        QTest::newRow("Leerzeichen hinten") << "90 "
+                                            << "90 ";
+        QTest::newRow("fremdes Zeichen") << "9\u4e2d"
+                                         << "9?";
+        QTest::newRow("Markup") << "<b>1</b>"
+                                << "<b>1</b>";
+    }
+
+    void umwandlungsfehler() {
+        QFETCH(QString, text);
+        QFETCH(QString, inMeldung);
+        form_->EndkursEdit->setText(text);
+        const std::uint32_t start = Zustand.StartZeit;
+        const QString kurs = form_->AktKursLabel->text();
+        ticks_ = 4000;
+        form_->GoButton->click();
+        QCOMPARE(
+            protokoll_.fehler,
+            QStringList{QStringLiteral("'%1' ist kein g\u00fcltiger Integerwert.").arg(inMeldung)});
+        QVERIFY(protokoll_.urteile.isEmpty());
+        QCOMPARE(form_->EndkursEdit->text(), text);
+        QCOMPARE(form_->AktKursLabel->text(), kurs);
+        QCOMPARE(Zustand.StartZeit, start);
+        QCOMPARE(Zustand.StopZeit, 4000u);
+    }
+
+    void eingefuegterTextUngefiltert() {
+        QApplication::clipboard()->setText(QStringLiteral("1 2a"));
+        form_->EndkursEdit->paste();
+        QCOMPARE(form_->EndkursEdit->text(), QStringLiteral("1 2a"));
+        QCOMPARE(protokoll_.beeps, 0);
+    }
+
+    void bildfehlerNachDemUrteil() {
+        QVERIFY(QDir(arbeit_.filePath(QStringLiteral("img"))).removeRecursively());
+        form_->EndkursEdit->setText(QStringLiteral("5"));
+        ticks_ = 7000;
+        form_->GoButton->click();
+        QCOMPARE(protokoll_.urteile.size(), 1);
+        QCOMPARE(protokoll_.fehler.size(), 1);
+        const std::string datei = "img/" + std::to_string(Zustand.Veraenderung) + "-";
+        QVERIFY2(protokoll_.fehler.first().startsWith(QStringLiteral("Datei img/")),
+                 qPrintable(protokoll_.fehler.first()));
+        QVERIFY(protokoll_.fehler.first().endsWith(
+            QStringLiteral(" kann nicht ge\u00f6ffnet werden.")));
+        QVERIFY(protokoll_.fehler.first().contains(ZuQt(Zustand.Richtung)));
+        // The task on show is the new one: empty field, folded turn, its own start time.
+        QVERIFY(form_->EndkursEdit->text().isEmpty());
+        QCOMPARE(form_->AktKursLabel->text(), ZuQt(Zustand.AktKursText));
+        QVERIFY(Zustand.Veraenderung != 450);
+        QCOMPARE(Zustand.StartZeit, 7000u);
+    }
+
+    void startOhneBilderordner() {
+        form_.reset();
+        QVERIFY(QDir(arbeit_.filePath(QStringLiteral("img"))).removeRecursively());
+        form_ = ErzeugeForm1();
+        QCOMPARE(protokoll_.fehler.size(), 1);
+        QVERIFY(!protokoll_.fensterSichtbarBeimFehler);
+        QVERIFY(protokoll_.fehler.first().startsWith(QStringLiteral("Datei img/")));
+        QCOMPARE(form_->AktKursLabel->text(), ZuQt(Zustand.AktKursText));
+        ZeigeForm1(*form_);
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        // The design-time picture stays.
+        QVERIFY(form_->Kursbild->Picture().Bild());
+        QCOMPARE(form_->Kursbild->Picture().Bild()->Breite(), 150);
+    }
+
+    void schlusspunkt_data() {
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("ohne") << "Stream-Lesefehler"
+                              << "Stream-Lesefehler.";
+        QTest::newRow("Punkt") << "Fertig."
+                               << "Fertig.";
+        QTest::newRow("Ausruf") << "Achtung!"
+                                << "Achtung!";
+        QTest::newRow("Klammer") << "(x)"
+                                 << "(x)";
+        QTest::newRow("Leerzeichen") << "x "
+                                     << "x ";
+        QTest::newRow("Komma") << "x,"
+                               << "x,";
+        QTest::newRow("Schraegstrich") << "x/"
+                                       << "x/.";
+        QTest::newRow("Ziffer") << "JPEG-Fehler #42"
+                                << "JPEG-Fehler #42.";
+        QTest::newRow("Umlaut") << "ge\u00f6"
+                                << "ge\u00f6.";
+        QTest::newRow("leer") << ""
+                              << "";
+    }
+
+    void schlusspunkt() {
+        QFETCH(QString, meldung);
+        QFETCH(QString, box);
+        QCOMPARE(MitSchlusspunkt(meldung), box);
+    }
+
+    void echteBoxen_data() {
+        QTest::addColumn<bool>("fehlerbox");
+        QTest::addColumn<int>("schliessen"); // key that closes it
+        QTest::newRow("Urteil Esc") << false << int(Qt::Key_Escape);
+        QTest::newRow("Urteil Enter") << false << int(Qt::Key_Return);
+        QTest::newRow("Urteil Leertaste") << false << int(Qt::Key_Space);
+        QTest::newRow("Fehler Enter") << true << int(Qt::Key_Return);
+    }
+
+    void echteBoxen() {
+        QFETCH(bool, fehlerbox);
+        QFETCH(int, schliessen);
+        Desktop desktop;
+        QString titel, text;
+        int icon = -1, knoepfe = -1;
+        QString knopfText;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            titel = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            knoepfe = int(box->buttons().size());
+            knopfText = box->buttons().value(0) ? box->buttons().value(0)->text() : QString();
+            modal = box->isModal();
+            QVERIFY(box->defaultButton() == box->buttons().value(0));
+            QVERIFY(box->escapeButton() == box->buttons().value(0));
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(schliessen));
+        });
+        const QString nachricht = QStringLiteral("Richtig!\r\nBen\u00f6tigte Zeit: 1,000 Sekunden");
+        if (fehlerbox) {
+            desktop.Fehlerbox(nachricht);
+        } else {
+            desktop.Urteil(nachricht);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(titel, QStringLiteral("Wendaro"));
+        QCOMPARE(text, nachricht);
+        QCOMPARE(icon, fehlerbox ? int(QMessageBox::Critical) : int(QMessageBox::NoIcon));
+        QCOMPARE(knoepfe, 1);
+        QCOMPARE(knopfText.remove(u'&'), QStringLiteral("OK"));
+        QVERIFY(modal);
+        QTRY_COMPARE(QApplication::focusWidget(), form_->EndkursEdit);
+    }
+
+    void skalierung() {
+        QCOMPARE(SkalierungFuer(96.0), 1.0);
+        const double doppelt = SkalierungFuer(192.0);
+        QVERIFY2(doppelt > 1.7 && doppelt < 2.3, qPrintable(QString::number(doppelt)));
+    }
+};
+
+QTEST_MAIN(FensterTest)
+#include "FensterTest.moc"

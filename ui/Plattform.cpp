@@ -1,0 +1,103 @@
+#include "Plattform.h"
+
+#include "Fehler.h"
+#include "Zeichensatz.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <new>
+
+namespace wendaro {
+
+namespace {
+
+Dialoge* gesetzteDialoge = nullptr;
+
+QMessageBox* neueBox(QMessageBox::Icon icon, const QString& text) {
+    // No parent: the box centres on the screen, not on the window.
+    auto* box = new QMessageBox(icon, QStringLiteral("Wendaro"), text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Messages may carry text the user pasted: never read them as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
+
+void zeige(QMessageBox* box) {
+    // Focus comes back to the control that held it, as after any modal box.
+    QPointer<QWidget> fokus = QApplication::focusWidget();
+    if (QWidget* aktiv = QApplication::activeWindow()) {
+        box->setScreen(aktiv->screen());
+    }
+    box->exec();
+    delete box;
+    if (fokus && fokus->isVisible()) {
+        // Without a window manager nobody hands the activation back; do it ourselves.
+        fokus->window()->activateWindow();
+        if (QApplication::focusWidget() != fokus) {
+            fokus->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+}
+
+} // namespace
+
+void Desktop::Piep() {
+    QApplication::beep();
+}
+
+void Desktop::Urteil(const QString& text) {
+    zeige(neueBox(QMessageBox::NoIcon, text));
+}
+
+void Desktop::Fehlerbox(const QString& text) {
+    // The stop icon comes with the system's sound for it.
+    QApplication::beep();
+    zeige(neueBox(QMessageBox::Critical, text));
+}
+
+Dialoge& AktuelleDialoge() {
+    static Desktop desktop;
+    return gesetzteDialoge ? *gesetzteDialoge : desktop;
+}
+
+Dialoge* SetzeDialoge(Dialoge* dialoge) {
+    return std::exchange(gesetzteDialoge, dialoge);
+}
+
+void MessageBeep() {
+    AktuelleDialoge().Piep();
+}
+
+QString FehlerMeldung(std::exception_ptr fehler) {
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const Fehler& e) {
+        return ZuQt(e.Meldung());
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Zu wenig Arbeitsspeicher");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("Unbekannter Fehler");
+    }
+}
+
+void ZeigeFehler(const QString& meldung) {
+    AktuelleDialoge().Fehlerbox(MitSchlusspunkt(meldung));
+}
+
+void ZeigeFehlerSpaeter(const QString& meldung) {
+    QTimer::singleShot(0, qApp, [meldung] { ZeigeFehler(meldung); });
+}
+
+} // namespace wendaro

@@ -1,0 +1,33 @@
+#pragma once
+
+// The program's start-up and end, shared by the program and its benchmarks.
+
+#include <QApplication>
+
+#include <memory>
+
+namespace wendaro {
+
+class TForm1;
+
+// The application object: an error that still slips past our handlers' own boundary is shown
+// here instead of ending the program.
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* empfaenger, QEvent* ereignis) override;
+};
+
+// Title, program name, icon and style; reads the display's colour depth once.
+void RichteAnwendungEin(QApplication& app);
+
+// Builds Form1, still hidden, with its first task posed.
+std::unique_ptr<TForm1> ErzeugeForm1();
+
+// Shows Form1 at its designed place with the focus in the answer field.
+void ZeigeForm1(TForm1& form);
+
+// The whole program; returns the exit code.
+int WendaroMain(int argc, char** argv);
+
+} // namespace wendaro

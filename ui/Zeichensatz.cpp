@@ -1,0 +1,50 @@
+#include "Zeichensatz.h"
+
+#include <QList>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace wendaro {
+
+QString ZuQt(const std::string& cp1252) {
+    QStringDecoder decoder("windows-1252");
+    return decoder.decode(QByteArrayView(cp1252.data(), static_cast<qsizetype>(cp1252.size())));
+}
+
+std::string VonQt(const QString& text) {
+    QStringEncoder encoder("windows-1252");
+    const QByteArray bytes = encoder.encode(text);
+    const QList<uint> zeichen = text.toUcs4();
+    std::string ergebnis(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!encoder.hasError()) {
+        return ergebnis;
+    }
+    // The codec marks what it cannot encode with SUB (0x1A); Windows-1252 has one byte for each
+    // character, so position by position we can tell a real SUB from a substitute.
+    if (ergebnis.size() == static_cast<std::size_t>(zeichen.size())) {
+        for (std::size_t i = 0; i < ergebnis.size(); ++i) {
+            if (ergebnis[i] == '\x1A' && zeichen[static_cast<qsizetype>(i)] != 0x1A) {
+                ergebnis[i] = '?';
+            }
+        }
+        return ergebnis;
+    }
+    // Unexpected codec output: encode one character at a time.
+    ergebnis.clear();
+    for (uint c : zeichen) {
+        QStringEncoder einzeln("windows-1252");
+        const QByteArray b =
+            einzeln.encode(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
+        ergebnis += (einzeln.hasError() || b.size() != 1) ? '?' : b[0];
+    }
+    return ergebnis;
+}
+
+QString MitSchlusspunkt(const QString& meldung) {
+    if (meldung.isEmpty() || meldung.back().unicode() <= u'.') {
+        return meldung;
+    }
+    return meldung + u'.';
+}
+
+} // namespace wendaro
