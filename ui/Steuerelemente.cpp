@@ -3,6 +3,7 @@
 #include "Plattform.h"
 #include "Zeichensatz.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -189,7 +190,29 @@ void TButton::keyPressEvent(QKeyEvent* e) {
 
 TCheckBox::TCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
 
+namespace {
+
+// The picture area is a picture to assistive technology, not an empty client area.
+class TImageZugang : public QAccessibleWidget {
+public:
+    explicit TImageZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* zugangFuer(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("wendaro::TImage") && objekt && objekt->isWidgetType()) {
+        return new TImageZugang(static_cast<QWidget*>(objekt));
+    }
+    return nullptr;
+}
+
+} // namespace
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {
+    static const bool angemeldet = [] {
+        QAccessible::installFactory(zugangFuer);
+        return true;
+    }();
+    (void)angemeldet;
     setFocusPolicy(Qt::NoFocus);
 }
 

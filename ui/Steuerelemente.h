@@ -67,6 +67,8 @@ public:
 
 // The picture area: 150 x 150, not opaque, drawing its picture unscaled at the top left.
 class TImage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget* parent);
     Bildhalter& Picture() { return picture_; }

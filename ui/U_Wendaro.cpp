@@ -105,6 +105,30 @@ void TForm1::baueLayout() {
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(88, 296, 217, 17);
 
+    // What a screen reader says of each control.
+    Label1->setAccessibleName(QStringLiteral("Aktueller Kurs"));
+    Label2->setAccessibleName(QStringLiteral("Ver\u00e4nderung"));
+    Label3->setAccessibleName(QStringLiteral("Endkurs"));
+    Kursbild->setAccessibleName(QStringLiteral("Bild der Kurs\u00e4nderung"));
+    EndkursEdit->setAccessibleName(QStringLiteral("Endkurs"));
+    EndkursEdit->setAccessibleDescription(QStringLiteral("Den neuen Kurs in Grad eingeben"));
+    GoButton->setAccessibleName(QStringLiteral("OK"));
+    GoButton->setAccessibleDescription(QStringLiteral("Antwort pr\u00fcfen"));
+    NeuButton->setAccessibleName(QStringLiteral("Neue Aufgabe"));
+    CheckBox1->setAccessibleName(CheckBox1->text());
+
+    // What a screen reader says of each control.
+    Label1->setAccessibleName(QStringLiteral("Aktueller Kurs"));
+    Label2->setAccessibleName(QStringLiteral("Ver\u00e4nderung"));
+    Label3->setAccessibleName(QStringLiteral("Endkurs"));
+    Kursbild->setAccessibleName(QStringLiteral("Bild der Kurs\u00e4nderung"));
+    EndkursEdit->setAccessibleName(QStringLiteral("Endkurs"));
+    EndkursEdit->setAccessibleDescription(QStringLiteral("Den neuen Kurs in Grad eingeben"));
+    GoButton->setAccessibleName(QStringLiteral("OK"));
+    GoButton->setAccessibleDescription(QStringLiteral("Antwort pr\u00fcfen"));
+    NeuButton->setAccessibleName(QStringLiteral("Neue Aufgabe"));
+    CheckBox1->setAccessibleName(CheckBox1->text());
+
     for (QWidget* w : {static_cast<QWidget*>(EndkursEdit), static_cast<QWidget*>(GoButton),
                        static_cast<QWidget*>(NeuButton), static_cast<QWidget*>(CheckBox1)}) {
         w->setFocusPolicy(Qt::StrongFocus);
@@ -217,10 +241,15 @@ void TForm1::EndkursEditKeyPress(QObject*, char& Key) {
 
 void TForm1::ZeigeAktKurs(const std::string& text) {
     AktKursLabel->SetzeText(ZuQt(text));
+    AktKursLabel->setAccessibleName(QStringLiteral("Aktueller Kurs ") + AktKursLabel->text());
 }
 
 void TForm1::ZeigeVeraenderung(const std::string& text) {
     AndersKurslabel->SetzeText(ZuQt(text));
+    AndersKurslabel->setAccessibleName(QStringLiteral("Ver\u00e4nderung ") +
+                                       AndersKurslabel->text());
+    // Whoever cannot see the picture still hears the turn, with or without the text labels.
+    Kursbild->setAccessibleDescription(AndersKurslabel->text());
 }
 
 void TForm1::LadeKursbild(std::int32_t grad, const std::string& richtung) {

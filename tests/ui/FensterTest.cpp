@@ -7,6 +7,7 @@
 #include "U_Wendaro.h"
 #include "Zeichensatz.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -69,6 +70,10 @@ private:
     void kopiereBilder() {
         QDir().mkpath(arbeit_.filePath(QStringLiteral("img")));
         const QDir quelle(QStringLiteral(WENDARO_IMG));
+        const QDir ziel(arbeit_.filePath(QStringLiteral("img")));
+        if (ziel.entryList(QDir::Files).size() == quelle.entryList(QDir::Files).size()) {
+            return; // still there from the test before
+        }
         for (const QString& name : quelle.entryList({QStringLiteral("*.jpg")}, QDir::Files)) {
             QFile::remove(arbeit_.filePath(QStringLiteral("img/") + name));
             QVERIFY(QFile::copy(quelle.filePath(name),
@@ -614,6 +619,46 @@ private slots:
         QCOMPARE(knopfText.remove(u'&'), QStringLiteral("OK"));
         QVERIFY(modal);
         QTRY_COMPARE(QApplication::focusWidget(), form_->EndkursEdit);
+    }
+
+    void zugaenglichkeit_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("rolle");
+        QTest::addColumn<QString>("gesprochen");
+        QTest::newRow("Feld") << "EndkursEdit" << int(QAccessible::EditableText) << "Endkurs";
+        QTest::newRow("OK") << "GoButton" << int(QAccessible::Button) << "OK";
+        QTest::newRow("Neu") << "NeuButton" << int(QAccessible::Button) << "Neue Aufgabe";
+        QTest::newRow("Haken") << "CheckBox1" << int(QAccessible::CheckBox)
+                               << "Ver\u00e4nderung auch in Textform anzeigen";
+        QTest::newRow("Bild") << "Kursbild" << int(QAccessible::Graphic)
+                              << "Bild der Kurs\u00e4nderung";
+        QTest::newRow("Label1") << "Label1" << int(QAccessible::StaticText) << "Aktueller Kurs";
+        QTest::newRow("Label3") << "Label3" << int(QAccessible::StaticText) << "Endkurs";
+    }
+
+    void zugaenglichkeit() {
+        QFETCH(QString, name);
+        QFETCH(int, rolle);
+        QFETCH(QString, gesprochen);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(steuerelement(name));
+        QVERIFY(zugang);
+        QCOMPARE(int(zugang->role()), rolle);
+        QCOMPARE(zugang->text(QAccessible::Name), gesprochen);
+    }
+
+    void bildBeschreibtDieWendung() {
+        // Text labels hidden or not, the picture tells the turn of the task on show.
+        QAccessibleInterface* bild = QAccessible::queryAccessibleInterface(form_->Kursbild);
+        for (int i = 0; i < 3; ++i) {
+            const QString wendung = form_->AndersKurslabel->text();
+            QVERIFY(wendung.contains(QStringLiteral(" \u00b0 ")));
+            QCOMPARE(bild->text(QAccessible::Description), wendung);
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(form_->AktKursLabel)->text(QAccessible::Name),
+                QStringLiteral("Aktueller Kurs ") + form_->AktKursLabel->text());
+            form_->NeuButton->click();
+        }
+        QVERIFY(!form_->AndersKurslabel->isVisible());
     }
 
     void skalierung() {
