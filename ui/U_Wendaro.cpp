@@ -189,6 +189,22 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     e->accept();
 }
 
+void TForm1::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    // Dragging never resizes the window, but a window manager that maximises it may give it
+    // the whole work area; the controls stay at the top left on the window colour.
+    const QSize normal(static_cast<int>(std::lround(kClientBreite * skalierung_)),
+                       static_cast<int>(std::lround(kClientHoehe * skalierung_)));
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(normal);
+    }
+}
+
 void TForm1::FormCreate(QObject*) {
     Randomize(MillisekundenSeitMitternachtUtc());
     NeueZahlen();

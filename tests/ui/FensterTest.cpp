@@ -152,6 +152,18 @@ private slots:
         QCOMPARE(QApplication::windowIcon().availableSizes().size(), 4);
     }
 
+    void maximieren() {
+        const QRect vorher = form_->Kursbild->geometry();
+        form_->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(form_->maximumWidth() > 370);
+        // A window manager may now enlarge it; the controls keep their places.
+        form_->resize(900, 700);
+        QCOMPARE(form_->Kursbild->geometry(), vorher);
+        QCOMPARE(form_->EndkursEdit->pos(), QPoint(136, 200));
+        // Restoring needs a real window manager (the offscreen platform keeps reporting the
+        // maximised state): tests/e2e/maximieren.sh checks it under IceWM.
+    }
+
     void layout_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rechteck");
