@@ -541,6 +541,39 @@ private slots:
         QCOMPARE(Zustand.StartZeit, 7000u);
     }
 
+    void leeresBildMeldetSichEinmalBeimZeichnen() {
+        // Every picture an empty file: the load succeeds, the first paint fails once.
+        const QDir img(arbeit_.filePath(QStringLiteral("img")));
+        for (const QString& name : img.entryList(QDir::Files)) {
+            QFile datei(img.filePath(name));
+            QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        form_->NeuButton->click();
+        QVERIFY(protokoll_.fehler.isEmpty());
+        form_->Kursbild->repaint();
+        QTRY_COMPARE(protokoll_.fehler.size(), 1);
+        QVERIFY2(protokoll_.fehler.first().startsWith(QStringLiteral("JPEG-Fehler #")),
+                 qPrintable(protokoll_.fehler.first()));
+        QVERIFY(protokoll_.fehler.first().endsWith(u'.'));
+        // Uncovered again: no second box, and the area shows the window colour.
+        const QImage bild = form_->Kursbild->grab().toImage();
+        QCoreApplication::processEvents();
+        QCOMPARE(protokoll_.fehler.size(), 1);
+        const QColor fenster = form_->palette().color(QPalette::Window);
+        QCOMPARE(bild.pixelColor(75, 75), fenster);
+        QCOMPARE(bild.pixelColor(0, 0), fenster);
+        // The next task with a sound picture shows it.
+        for (const QString& name : img.entryList(QDir::Files)) {
+            QFile::remove(img.filePath(name));
+        }
+        kopiereBilder();
+        form_->NeuButton->click();
+        form_->Kursbild->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(protokoll_.fehler.size(), 1);
+        QCOMPARE(form_->Kursbild->grab().toImage().pixelColor(2, 2), QColor(Qt::white));
+    }
+
     void startOhneBilderordner() {
         form_.reset();
         QVERIFY(QDir(arbeit_.filePath(QStringLiteral("img"))).removeRecursively());
