@@ -117,18 +117,6 @@ void TForm1::baueLayout() {
     NeuButton->setAccessibleName(QStringLiteral("Neue Aufgabe"));
     CheckBox1->setAccessibleName(CheckBox1->text());
 
-    // What a screen reader says of each control.
-    Label1->setAccessibleName(QStringLiteral("Aktueller Kurs"));
-    Label2->setAccessibleName(QStringLiteral("Ver\u00e4nderung"));
-    Label3->setAccessibleName(QStringLiteral("Endkurs"));
-    Kursbild->setAccessibleName(QStringLiteral("Bild der Kurs\u00e4nderung"));
-    EndkursEdit->setAccessibleName(QStringLiteral("Endkurs"));
-    EndkursEdit->setAccessibleDescription(QStringLiteral("Den neuen Kurs in Grad eingeben"));
-    GoButton->setAccessibleName(QStringLiteral("OK"));
-    GoButton->setAccessibleDescription(QStringLiteral("Antwort pr\u00fcfen"));
-    NeuButton->setAccessibleName(QStringLiteral("Neue Aufgabe"));
-    CheckBox1->setAccessibleName(CheckBox1->text());
-
     for (QWidget* w : {static_cast<QWidget*>(EndkursEdit), static_cast<QWidget*>(GoButton),
                        static_cast<QWidget*>(NeuButton), static_cast<QWidget*>(CheckBox1)}) {
         w->setFocusPolicy(Qt::StrongFocus);
