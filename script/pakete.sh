@@ -9,6 +9,7 @@ WENDARO_PAKETE_BAU=(
 WENDARO_PAKETE_TEST=(
     googletest libgtest-dev libgmock-dev
     xvfb xauth xdotool openbox icewm wmctrl x11-utils imagemagick
+    desktop-file-utils appstream dpkg-dev
 )
 
 wendaro_installiere() {
