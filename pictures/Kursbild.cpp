@@ -33,17 +33,30 @@ namespace wendaro {
 
 namespace {
 
-// Memory the program is willing to spend on one picture. The turn pictures are 150 x 150 and a
-// few kilobytes, but a header may declare up to 65500 x 65500 pixels with almost no data; held
-// whole that would be more than 12 GB, which the system would hand out lazily and then kill us
-// (or a neighbour) for touching. Beyond these limits the picture fails, not the machine: a file
-// too large to hold cannot be read ("Stream-Lesefehler"), a bitmap too large fails the decoding
-// with the library's out-of-memory code, and the library itself reports when its whole-image
-// buffers (progressive files, the two-pass quantiser) would exceed its share.
+// What the program is willing to spend on one picture. The turn pictures are 150 x 150 and a
+// few kilobytes, but a header may declare up to 65500 x 65500 pixels with almost no data, and the
+// library decodes such a file without complaint: held whole that would be more than 12 GB, and
+// even the sizes that fit in memory take seconds to decode, all of it inside the window's paint.
+// So the first drawing refuses a picture of more than 4 megapixels (2048 x 2048; a few tenths
+// of a second at worst here) before it makes the bitmap, with the library's out-of-memory code;
+// the load still reads its header. A progressive file may also repeat scans over the whole
+// picture, each costing a pass over all its blocks; real files have about ten, so more than 100
+// fail the decoding. A file too large to hold cannot be read at all ("Stream-Lesefehler"), and
+// the library reports when its whole-image buffers would exceed their share.
 constexpr qint64 kMaxDateiBytes = qint64{256} << 20;   // bytes of one file held in memory
-constexpr qint64 kMaxBitmapBytes = qint64{512} << 20;  // the decoded bitmap
+constexpr qint64 kMaxPixel = qint64{2048} * 2048;      // pixels of one decoded picture
+constexpr int kMaxScans = 100;                         // scans of one progressive file
 constexpr long kMaxBibliothekBytes = long{1024} << 20; // the library's whole-image buffers
 constexpr int kFarben = 236;                           // palette size at 8 bits per pixel
+
+// Colour pictures are decoded straight into the layout of Qt's RGB32 (0xffRRGGBB in native byte
+// order), the window's own pixel format: every drawing is then a plain copy of the rows, where
+// 24-bit rows had to be converted again in every paint. The library sets the fourth byte to 0xff.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE kFarbeWieQt = JCS_EXT_BGRA;
+#else
+constexpr J_COLOR_SPACE kFarbeWieQt = JCS_EXT_ARGB;
+#endif
 
 int bildschirmTiefe = 24;
 
@@ -100,6 +113,7 @@ struct Fehlerverwalter {
 struct Dekoder {
     jpeg_decompress_struct cinfo;
     Fehlerverwalter fehler;
+    jpeg_progress_mgr fortschritt;
 };
 
 extern "C" {
@@ -113,6 +127,16 @@ static void FehlerAusgang(j_common_ptr cinfo) {
 // Warnings (damaged data, data ending early) and trace messages reach nobody.
 static void MeldungVerwerfen(j_common_ptr, int) {}
 static void AusgabeVerwerfen(j_common_ptr) {}
+
+// Called by the library as it reads the input: ends a decoding that has read too many scans,
+// through the same error path as a fault of the library.
+static void ZaehleScans(j_common_ptr cinfo) {
+    if (cinfo->is_decompressor &&
+        reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans) {
+        cinfo->err->msg_code = JERR_BAD_PROGRESSION;
+        (*cinfo->err->error_exit)(cinfo);
+    }
+}
 }
 
 // Owns a decoder for one header read or one decoding and releases it on every path (releasing
@@ -125,6 +149,7 @@ public:
         d_.fehler.pub.error_exit = FehlerAusgang;
         d_.fehler.pub.emit_message = MeldungVerwerfen;
         d_.fehler.pub.output_message = AusgabeVerwerfen;
+        d_.fortschritt.progress_monitor = ZaehleScans;
     }
     ~DekoderHalter() { jpeg_destroy_decompress(&d_.cinfo); }
     DekoderHalter(const DekoderHalter&) = delete;
@@ -145,6 +170,7 @@ bool LiesKopfC(Dekoder* d, const unsigned char* daten, unsigned long laenge) {
         return false;
     }
     jpeg_create_decompress(&d->cinfo);
+    d->cinfo.progress = &d->fortschritt; // jpeg_create_decompress clears it
     jpeg_mem_src(&d->cinfo, daten, laenge);
     jpeg_read_header(&d->cinfo, TRUE);
     return true;
@@ -175,7 +201,7 @@ bool BereiteVorC(Dekoder* d, const unsigned char* daten, unsigned long laenge,
         cinfo->two_pass_quantize = FALSE;
         cinfo->dither_mode = JDITHER_FS;
     } else {
-        cinfo->out_color_space = JCS_RGB;
+        cinfo->out_color_space = kFarbeWieQt;
         if (farbenReduzieren) {
             cinfo->quantize_colors = TRUE;
             cinfo->desired_number_of_colors = kFarben;
@@ -346,13 +372,12 @@ std::optional<int> JpegBild::DekodiereInBitmap() {
     const bool farbenReduzieren = bildschirmTiefe <= 8;
     const bool indiziert = graustufen_ || farbenReduzieren;
     if (breite_ > 0 && hoehe_ > 0) {
-        const qint64 zeilenBytes = (qint64(breite_) * (indiziert ? 8 : 24) + 31) / 32 * 4;
-        if (zeilenBytes * hoehe_ > kMaxBitmapBytes) {
+        if (qint64(breite_) * hoehe_ > kMaxPixel) {
             return int(JERR_OUT_OF_MEMORY);
         }
         try {
             bitmap_ = QImage(breite_, hoehe_,
-                             indiziert ? QImage::Format_Indexed8 : QImage::Format_RGB888);
+                             indiziert ? QImage::Format_Indexed8 : QImage::Format_RGB32);
         } catch (const std::bad_alloc&) {
             bitmap_ = QImage();
         }
@@ -377,7 +402,7 @@ std::optional<int> JpegBild::DekodiereInBitmap() {
     const j_decompress_ptr cinfo = &d->cinfo;
     if (int(cinfo->output_width) != bitmap_.width() ||
         int(cinfo->output_height) != bitmap_.height() ||
-        cinfo->output_components != (indiziert ? 1 : 3)) {
+        cinfo->output_components != (indiziert ? 1 : 4)) {
         return int(JERR_WIDTH_OVERFLOW);
     }
 

@@ -310,6 +310,30 @@ Bytes ScanAbgeschnitten(const Bytes& jpeg) {
     return Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(sos + (jpeg.size() - sos) / 2));
 }
 
+Bytes MitLeerenScans(const Bytes& jpeg, int anzahl) {
+    const Segment sos = Finde(jpeg, 0xDA);
+    const std::size_t eoi = jpeg.size() - 2;
+    if (jpeg[eoi] != 0xFF || jpeg[eoi + 1] != 0xD9) {
+        throw std::runtime_error("no EOI at the end");
+    }
+    Bytes neu(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(eoi));
+    for (int i = 0; i < anzahl; ++i) {
+        neu.insert(neu.end(), jpeg.begin() + std::ptrdiff_t(sos.pos),
+                   jpeg.begin() + std::ptrdiff_t(sos.pos + sos.laenge));
+    }
+    neu.insert(neu.end(), {0xFF, 0xD9});
+    return neu;
+}
+
+int Scananzahl(const Bytes& jpeg) {
+    // Coded data stuffs every 0xFF with 0x00, so FF DA is always a scan header.
+    int anzahl = 0;
+    for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
+        anzahl += jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA;
+    }
+    return anzahl;
+}
+
 Bytes MitExifOrientierung(const Bytes& jpeg, int wert) {
     // APP1 "Exif": a little-endian TIFF header and one IFD entry, orientation (SHORT).
     const Bytes app1 = {0xFF,

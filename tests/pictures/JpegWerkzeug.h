@@ -40,6 +40,10 @@ Bytes OhneHuffmantabellen(const Bytes& jpeg);        // every DHT segment remove
 Bytes MitZweitemScan(const Bytes& jpeg);
 Bytes ScanAbgeschnitten(const Bytes& jpeg);             // the one scan repeated before EOI
 Bytes MitExifOrientierung(const Bytes& jpeg, int wert); // APP1 Exif with tag 0x0112
+// The first scan's header repeated `anzahl` times before EOI, without data: scans that each run
+// over the whole picture. And the number of scans of a file.
+Bytes MitLeerenScans(const Bytes& jpeg, int anzahl);
+int Scananzahl(const Bytes& jpeg);
 
 // libjpeg's own decoding of the bytes with the program's settings for the given display depth,
 // as opaque RGB pixels: the rows it delivered, white below them, and its error code if any.

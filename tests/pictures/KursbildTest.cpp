@@ -550,21 +550,82 @@ TEST_F(ArbeitsordnerTest, RiesigerKopfScheitertOhneSpeicherZuNehmen) {
     EXPECT_EQ(GemaltePixel(zweite.leinwand), 0);
 }
 
-TEST_F(ArbeitsordnerTest, ArbeitsspeicherDerBibliothekIstBegrenzt) {
-    // A progressive colour picture on an 8-bit display: its bitmap would be small enough, but
-    // the library would need the whole picture twice over (coefficients and the quantiser's
-    // buffer), several gigabytes.
-    SetzeBildschirmTiefe(8);
-    const auto bild =
-        JpegBild::AusDaten(MitGroesse(KodiereJpeg({.progressiv = true}), 14000, 14000));
+// A picture over 4 megapixels fails at its first drawing before anything is decoded or held,
+// whatever its shape, kind or the display's depth; its load still reads the header. Sizes up to
+// the limit decode. Before the limit, a header of 13000 x 13000 with almost no data froze the
+// window for seconds, and a progressive one at 8 bits made the library ask for gigabytes.
+struct GroessenFall {
+    const char* name;
+    Muster muster;
+    int breite;
+    int hoehe;
+    int tiefe;
+    bool geht;
+};
+
+void PrintTo(const GroessenFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class GroessenTest : public ArbeitsordnerTest,
+                     public ::testing::WithParamInterface<GroessenFall> {};
+
+TEST_P(GroessenTest, UeberVierMegapixelnScheitertDieErsteZeichnung) {
+    const GroessenFall& f = GetParam();
+    SetzeBildschirmTiefe(f.tiefe);
+    const auto bild = JpegBild::AusDaten(MitGroesse(KodiereJpeg(f.muster), f.breite, f.hoehe));
+    EXPECT_EQ(bild->Breite(), f.breite);
+    EXPECT_EQ(bild->Hoehe(), f.hoehe);
+
+    const Zeichnung erste = ZeichneFlaeche(*bild);
+    if (f.geht) {
+        EXPECT_FALSE(erste.fehler);
+        EXPECT_EQ(bild->DekodierteZeilen(), f.hoehe);
+        EXPECT_GT(GemaltePixel(erste.leinwand), 0);
+    } else {
+        EXPECT_EQ(erste.fehler, JERR_OUT_OF_MEMORY);
+        EXPECT_FALSE(bild->HatBitmap());
+        EXPECT_EQ(GemaltePixel(erste.leinwand), 0);
+        EXPECT_FALSE(ZeichneFlaeche(*bild).fehler);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, GroessenTest,
+    ::testing::Values(
+        GroessenFall{"an_der_Grenze", {}, 2048, 2048, 24, true},
+        GroessenFall{"ein_Pixel_darueber", {}, 2049, 2048, 24, false},
+        GroessenFall{"breit_und_flach", {.grau = true}, 65500, 64, 24, true},
+        GroessenFall{"schmal_und_hoch", {.progressiv = true}, 64, 65500, 8, true},
+        GroessenFall{"13000_im_Quadrat", {}, 13000, 13000, 24, false},
+        GroessenFall{"grau_23000_im_Quadrat", {.grau = true}, 23000, 23000, 24, false},
+        GroessenFall{"progressiv_bei_8_Bit", {.progressiv = true}, 14000, 14000, 8, false},
+        GroessenFall{"flach_progressiv_bei_8_Bit", {.progressiv = true}, 65500, 2600, 8, false}),
+    [](const ::testing::TestParamInfo<GroessenFall>& info) {
+        return std::string(info.param.name);
+    });
+
+// Every scan of a progressive file runs over the whole picture, even without data: thousands of
+// them in a few kilobytes kept a 4-megapixel picture decoding for seconds. Up to 100 scans
+// decode; the 101st ends the decoding before the first row.
+TEST_F(ArbeitsordnerTest, HoechstensHundertScans) {
+    const Bytes jpeg = KodiereJpeg({.breite = 48, .hoehe = 40, .progressiv = true});
+    const int eigene = Scananzahl(jpeg);
+    ASSERT_GT(eigene, 1);
+
+    const auto hundert = JpegBild::AusDaten(MitLeerenScans(jpeg, 100 - eigene));
+    EXPECT_NO_THROW(hundert->Dekodiere());
+    EXPECT_EQ(hundert->DekodierteZeilen(), 40);
+
+    const auto mehr = JpegBild::AusDaten(MitLeerenScans(jpeg, 101 - eigene));
     try {
-        bild->Dekodiere();
+        mehr->Dekodiere();
         FAIL() << "decoded";
     } catch (const EJPEG& e) {
-        EXPECT_EQ(e.Code(), JERR_NO_BACKING_STORE);
+        EXPECT_EQ(e.Code(), JERR_BAD_PROGRESSION);
     }
-    EXPECT_TRUE(bild->HatBitmap());
-    EXPECT_EQ(bild->DekodierteZeilen(), 0);
+    EXPECT_TRUE(mehr->HatBitmap());
+    EXPECT_EQ(mehr->DekodierteZeilen(), 0);
 }
 
 } // namespace
