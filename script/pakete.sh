@@ -11,6 +11,9 @@ WENDARO_PAKETE_TEST=(
     xvfb xauth xdotool openbox icewm wmctrl x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev
 )
+WENDARO_PAKETE_BENCH=(
+    libbenchmark-dev xvfb
+)
 
 wendaro_installiere() {
     local fehlt=()
