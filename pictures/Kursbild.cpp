@@ -201,13 +201,14 @@ bool BereiteVorC(Dekoder* d, const unsigned char* daten, unsigned long laenge,
         cinfo->two_pass_quantize = FALSE;
         cinfo->dither_mode = JDITHER_FS;
     } else {
-        cinfo->out_color_space = kFarbeWieQt;
         if (farbenReduzieren) {
+            cinfo->out_color_space = JCS_RGB; // the quantisers take three components
             cinfo->quantize_colors = TRUE;
             cinfo->desired_number_of_colors = kFarben;
             cinfo->two_pass_quantize = TRUE;
             cinfo->dither_mode = JDITHER_FS;
         } else {
+            cinfo->out_color_space = kFarbeWieQt;
             cinfo->quantize_colors = FALSE;
         }
     }

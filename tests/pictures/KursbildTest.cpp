@@ -334,7 +334,7 @@ struct DekodierFall {
     int tiefe = 24;
     std::optional<int> fehler{}; // at the first drawing
     bool alleZeilen = true;      // else no row
-    QImage::Format format = QImage::Format_RGB888;
+    QImage::Format format = QImage::Format_RGB32;
     std::function<Bytes()> vergleich{}; // bytes whose decoding it must equal, if not its own
 };
 
