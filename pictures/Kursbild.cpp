@@ -377,8 +377,8 @@ std::optional<int> JpegBild::DekodiereInBitmap() {
             return int(JERR_OUT_OF_MEMORY);
         }
         try {
-            bitmap_ = QImage(breite_, hoehe_,
-                             indiziert ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+            bitmap_ =
+                QImage(breite_, hoehe_, indiziert ? QImage::Format_Indexed8 : QImage::Format_RGB32);
         } catch (const std::bad_alloc&) {
             bitmap_ = QImage();
         }
