@@ -1,0 +1,313 @@
+// The in-process benchmarks: a task's picture on the shown main window against libjpeg on its
+// own, the engine's two operations, growth with the picture size, and a long run of tasks.
+
+#include "Boden.h"
+#include "Messwerte.h"
+
+#include "Aufgabe.h"
+#include "JpegDatei.h"
+#include "Kursbild.h"
+#include "Laufzeit.h"
+#include "U_Wendaro.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wendaro::bench {
+
+namespace {
+
+QString wachstumsBasis;
+
+std::vector<unsigned char> liesDatei(const QString& name) {
+    QFile datei(name);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read " + name.toStdString());
+    }
+    const QByteArray daten = datei.readAll();
+    return {daten.begin(), daten.end()};
+}
+
+// Resident memory now, from the kernel's status file.
+long rssKib() {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile)) {
+        if (zeile.rfind("VmRSS:", 0) == 0) {
+            return std::stol(zeile.substr(6));
+        }
+    }
+    return 0;
+}
+
+// The task as the user meets it: the window loads the picture (file and header), then delivers
+// its pending events as its event loop would, and so repaints: the picture area is decoded and
+// drawn into the window's backing store over the window background beneath it, and flushed.
+void aufgabe(benchmark::State& state, TForm1& form, int grad, const std::string& richtung) {
+    for (auto _ : state) {
+        form.LadeKursbild(grad, richtung);
+        QCoreApplication::sendPostedEvents();
+    }
+    const JpegBild* bild = form.Kursbild->Picture().Bild();
+    if (!bild || !bild->HatBitmap() || bild->DekodierteZeilen() != bild->Hoehe()) {
+        state.SkipWithError("the picture was not decoded completely by the repaint");
+    }
+}
+
+void boden(benchmark::State& state, const std::vector<unsigned char>& daten) {
+    BodenErgebnis ergebnis;
+    for (auto _ : state) {
+        ergebnis = DekodiereBoden(daten);
+        benchmark::DoNotOptimize(ergebnis.pruefsumme);
+    }
+    if (ergebnis.zeilen <= 0 || ergebnis.zeilen != ergebnis.hoehe) {
+        state.SkipWithError("libjpeg did not decode the picture");
+    }
+}
+
+// The engine with a display that holds nothing but the picture holder: NeueZahlen reads a real
+// picture file and its header, as the window's does.
+class BildAnzeige : public AufgabenAnzeige {
+public:
+    void ZeigeAktKurs(const std::string& text) override { kurs_ = text; }
+    void ZeigeVeraenderung(const std::string& text) override { veraenderung_ = text; }
+    void LadeKursbild(std::int32_t grad, const std::string& richtung) override {
+        bilder_.LadeDatei(KursbildDatei(grad, richtung));
+    }
+    std::string LiesEndkurs() override { return "123"; }
+
+private:
+    std::string kurs_;
+    std::string veraenderung_;
+    Bildhalter bilder_;
+};
+
+int wiederholungenJeBenchmark = 15;
+
+template <class F> void registriere(const std::string& name, F f) {
+    // Short repetitions, many of them, taking turns with the other benchmarks: the median then
+    // shrugs off a busy moment of the machine.
+    benchmark::RegisterBenchmark(name.c_str(), std::move(f))
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.04)
+        ->Repetitions(wiederholungenJeBenchmark)
+        ->ReportAggregatesOnly(true);
+}
+
+// Keeps the medians of every benchmark and passes everything on to the console report.
+class Sammler : public benchmark::ConsoleReporter {
+public:
+    explicit Sammler(Mediane& mediane) : mediane_(mediane) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median" && !run.error_occurred) {
+                const double faktor =
+                    1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit); // to microseconds
+                mediane_[run.run_name.function_name] = run.GetAdjustedCPUTime() * faktor;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+private:
+    Mediane& mediane_;
+};
+
+} // namespace
+
+std::vector<Wendebild> Wendebilder() {
+    std::vector<Wendebild> bilder;
+    for (int grad : {60, 90, 120, 150, 180, 270, 450}) {
+        for (const char* richtung : {"rechts", "links"}) {
+            bilder.push_back({std::to_string(grad) + "-" + richtung, grad, richtung});
+        }
+    }
+    return bilder;
+}
+
+QString WachstumsOrdner(int groesse) {
+    return wachstumsBasis + QStringLiteral("/%1").arg(groesse);
+}
+
+void ErzeugeWachstumsbilder(const QString& basis) {
+    wachstumsBasis = basis;
+    // The longest turn has the most line in it; scaled up it stays a line drawing on white.
+    QImage quelle(QStringLiteral("img/450-rechts.jpg"));
+    if (quelle.isNull()) {
+        throw std::runtime_error("cannot read img/450-rechts.jpg");
+    }
+    quelle = quelle.convertToFormat(QImage::Format_RGB32);
+    for (int groesse : kGroessen) {
+        const QString ordner = WachstumsOrdner(groesse) + QStringLiteral("/img");
+        QDir().mkpath(ordner);
+        const QImage bild =
+            quelle.scaled(groesse, groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        std::string fehler;
+        if (!bilder::SchreibeJpeg(bild, (ordner + QStringLiteral("/60-rechts.jpg")).toStdString(),
+                                  bilder::JpegOptionen{}, fehler)) {
+            throw std::runtime_error("cannot write a growth picture: " + fehler);
+        }
+    }
+}
+
+void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
+    wiederholungenJeBenchmark = wiederholungen;
+    static BildAnzeige anzeige; // static: the benchmarks run after this returns
+    const auto bilder = Wendebilder();
+    for (const Wendebild& bild : bilder) {
+        registriere("task/" + bild.name, [&form, bild](benchmark::State& state) {
+            aufgabe(state, form, bild.grad, bild.richtung);
+        });
+        // The picture code alone, without the window: load into a holder and draw onto an image
+        // of the window's pixel format, as the picture area's paint does.
+        registriere("holder/" + bild.name, [bild](benchmark::State& state) {
+            Bildhalter halter;
+            QImage leinwand(150, 150, QImage::Format_RGB32);
+            const std::string datei = KursbildDatei(bild.grad, bild.richtung);
+            for (auto _ : state) {
+                halter.LadeDatei(datei);
+                QPainter painter(&leinwand);
+                halter.Zeichne(painter);
+            }
+            if (halter.Bild()->DekodierteZeilen() != halter.Bild()->Hoehe()) {
+                state.SkipWithError("the picture was not decoded completely");
+            }
+        });
+        const auto daten =
+            liesDatei(QStringLiteral("img/%1.jpg").arg(QString::fromStdString(bild.name)));
+        registriere("floor/" + bild.name,
+                    [daten](benchmark::State& state) { boden(state, daten); });
+    }
+
+    for (int groesse : kGroessen) {
+        const QString ordner = WachstumsOrdner(groesse);
+        registriere("growth/" + std::to_string(groesse), [&form, ordner](benchmark::State& state) {
+            // The window reads img/ below the working directory.
+            const QString vorher = QDir::currentPath();
+            QDir::setCurrent(ordner);
+            aufgabe(state, form, 60, "rechts");
+            QDir::setCurrent(vorher);
+        });
+        const auto daten = liesDatei(ordner + QStringLiteral("/img/60-rechts.jpg"));
+        registriere("growth-floor/" + std::to_string(groesse),
+                    [daten](benchmark::State& state) { boden(state, daten); });
+    }
+
+    // Where a task's time goes, for the 60-rechts picture: the load alone, the file read within
+    // it, the decoding alone (header and rows into the bitmap, from bytes in memory) and a later
+    // repaint of the area, which copies the retained bitmap.
+    {
+        const auto daten = liesDatei(QStringLiteral("img/60-rechts.jpg"));
+        registriere("part/load", [&form](benchmark::State& state) {
+            for (auto _ : state) {
+                form.LadeKursbild(60, "rechts");
+            }
+        });
+        // The file alone, as the load reads it: open, size, one read, close.
+        registriere("part/read", [](benchmark::State& state) {
+            std::vector<unsigned char> puffer;
+            for (auto _ : state) {
+                const int fd = ::open("img/60-rechts.jpg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                struct stat info {};
+                ::fstat(fd, &info);
+                puffer.resize(std::size_t(info.st_size));
+                benchmark::DoNotOptimize(::read(fd, puffer.data(), puffer.size()));
+                ::close(fd);
+            }
+        });
+        registriere("part/decode", [daten](benchmark::State& state) {
+            for (auto _ : state) {
+                auto bild = JpegBild::AusDaten(daten);
+                bild->Dekodiere();
+                benchmark::DoNotOptimize(bild->Bitmap().constBits());
+            }
+        });
+        registriere("part/repaint", [&form](benchmark::State& state) {
+            form.LadeKursbild(60, "rechts");
+            QCoreApplication::sendPostedEvents();
+            for (auto _ : state) {
+                form.Kursbild->repaint();
+            }
+        });
+    }
+
+    registriere("engine/NeueZahlen", [](benchmark::State& state) {
+        for (auto _ : state) {
+            NeueZahlen(anzeige);
+        }
+    });
+    registriere("engine/PruefeAntwort", [](benchmark::State& state) {
+        NeueZahlen(anzeige);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(PruefeAntwort(anzeige));
+        }
+    });
+    // The same task posed through the window: its labels take the texts as well.
+    registriere("form/NeueZahlen", [&form](benchmark::State& state) {
+        for (auto _ : state) {
+            form.NeueZahlen();
+        }
+    });
+}
+
+Mediane FuehreBenchmarksAus() {
+    Mediane mediane;
+    Sammler sammler(mediane);
+    sammler.SetOutputStream(&std::cerr);
+    sammler.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+    return mediane;
+}
+
+// CPU time of this thread, in microseconds.
+double cpuUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
+}
+
+Dauerlauf FuehreDauerlaufAus(TForm1& form, int aufgaben) {
+    Randomize(4711);
+    std::vector<double> dauer(static_cast<std::size_t>(aufgaben));
+    Dauerlauf lauf;
+    lauf.aufgaben = aufgaben;
+    lauf.rssVorherKib = rssKib();
+    for (double& d : dauer) {
+        const double anfang = cpuUs();
+        form.NeueZahlen();
+        QCoreApplication::sendPostedEvents();
+        d = cpuUs() - anfang;
+    }
+    lauf.rssNachherKib = rssKib();
+    const std::size_t block = std::min<std::size_t>(1000, dauer.size() / 2);
+    lauf.ersteUs = Median({dauer.begin(), dauer.begin() + std::ptrdiff_t(block)});
+    lauf.letzteUs = Median({dauer.end() - std::ptrdiff_t(block), dauer.end()});
+    return lauf;
+}
+
+double Median(std::vector<double> werte) {
+    if (werte.empty()) {
+        return 0;
+    }
+    std::sort(werte.begin(), werte.end());
+    const std::size_t mitte = werte.size() / 2;
+    return werte.size() % 2 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
+} // namespace wendaro::bench

@@ -1,0 +1,293 @@
+// The benchmark run: the in-process benchmarks on the program's own window, a long run of tasks,
+// and the start-ups of the program and of a bare window, printed as one table of figures against
+// their floors and goals.
+//
+//   wendaro_bench [--x11-display=:N] [--starts=N] [--repetitions=N] [--tasks=N]
+//                 [Google Benchmark flags]
+//
+// Run it from the project root: the window reads img/ below the working directory.
+
+#include "Messwerte.h"
+
+#include "Plattform.h"
+#include "Start.h"
+#include "U_Wendaro.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace wendaro;
+using namespace wendaro::bench;
+
+namespace {
+
+// Stands in for the boxes and the beep: a benchmark that met an error box measured the wrong
+// thing, so every box is counted and fails the run.
+struct Stumm : Dialoge {
+    QStringList meldungen;
+    void Piep() override { meldungen << QStringLiteral("beep"); }
+    void Urteil(const QString& text) override { meldungen << text; }
+    void Fehlerbox(const QString& text) override { meldungen << text; }
+};
+
+struct Zeile {
+    std::string figur;
+    std::string unser;
+    std::string boden;
+    std::string verhaeltnis;
+    std::string ziel;
+    std::optional<bool> erfuellt; // empty: a figure without a goal of its own
+};
+
+std::string zahl(double wert, int stellen) {
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, wert);
+    return puffer;
+}
+
+std::string us(double wert) {
+    return zahl(wert, wert < 10 ? 2 : 1) + " \u00b5s";
+}
+
+void druckeTabelle(const std::vector<Zeile>& zeilen) {
+    std::cout << "| figure | ours | floor | ratio | goal | met |\n"
+              << "|---|---:|---:|---:|---|---|\n";
+    for (const Zeile& z : zeilen) {
+        const std::string erfuellt = !z.erfuellt ? "" : (*z.erfuellt ? "yes" : "**no**");
+        std::cout << "| " << z.figur << " | " << z.unser << " | " << z.boden << " | "
+                  << z.verhaeltnis << " | " << z.ziel << " | " << erfuellt << " |\n";
+    }
+    std::cout.flush();
+}
+
+// Our options out of argv; the rest goes to Google Benchmark and Qt.
+struct Optionen {
+    std::string display;
+    int starts = 30;
+    int wiederholungen = 15;
+    int aufgaben = 10000;
+};
+
+Optionen liesOptionen(int& argc, char** argv) {
+    Optionen o;
+    int behalten = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto wert = [&a](const char* name) -> std::optional<std::string> {
+            const std::string praefix = std::string(name) + "=";
+            if (a.rfind(praefix, 0) == 0) {
+                return a.substr(praefix.size());
+            }
+            return std::nullopt;
+        };
+        if (auto v = wert("--x11-display")) {
+            o.display = *v;
+        } else if (auto v = wert("--starts")) {
+            o.starts = std::stoi(*v);
+        } else if (auto v = wert("--repetitions")) {
+            o.wiederholungen = std::stoi(*v);
+        } else if (auto v = wert("--tasks")) {
+            o.aufgaben = std::stoi(*v);
+        } else {
+            argv[behalten++] = argv[i];
+        }
+    }
+    argc = behalten;
+    argv[argc] = nullptr;
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Optionen optionen = liesOptionen(argc, argv);
+    // Repetitions of different benchmarks take turns, so that a slow spell of the machine does
+    // not land on one side of a comparison only.
+    std::vector<char*> gbArgv(argv, argv + argc);
+    std::string verschraenkt = "--benchmark_enable_random_interleaving=true";
+    gbArgv.insert(gbArgv.begin() + 1, verschraenkt.data());
+    int gbArgc = int(gbArgv.size());
+    gbArgv.push_back(nullptr);
+    benchmark::Initialize(&gbArgc, gbArgv.data());
+    if (benchmark::ReportUnrecognizedArguments(gbArgc, gbArgv.data())) {
+        return 2;
+    }
+
+    // The in-process figures are taken on the offscreen platform, where no display server's
+    // timing gets in.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir arbeit;
+    qputenv("XDG_RUNTIME_DIR", arbeit.path().toLocal8Bit());
+    int qtArgc = 1;
+    TApplication app(qtArgc, argv);
+    RichteAnwendungEin(app);
+    Stumm stumm;
+    SetzeDialoge(&stumm);
+
+    auto form = ErzeugeForm1();
+    ZeigeForm1(*form);
+    while (!form->windowHandle() || !form->windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents();
+
+    ErzeugeWachstumsbilder(arbeit.path() + QStringLiteral("/wachstum"));
+    RegistriereBenchmarks(*form, optionen.wiederholungen);
+    std::cerr << "== In-process benchmarks (offscreen platform)\n";
+    Mediane m = FuehreBenchmarksAus();
+    std::cerr << "== " << optionen.aufgaben << " tasks in a row\n";
+    const Dauerlauf dauer = FuehreDauerlaufAus(*form, optionen.aufgaben);
+    QCoreApplication::processEvents();
+    if (!stumm.meldungen.isEmpty()) {
+        std::cerr << "The window showed a box during the benchmarks: "
+                  << stumm.meldungen.join(QStringLiteral(" | ")).toStdString() << "\n";
+        return 1;
+    }
+    form.reset();
+
+    const std::string ordner = QCoreApplication::applicationDirPath().toStdString();
+    const std::vector<std::string> programme = {ordner + "/start_wendaro", ordner + "/start_leer"};
+    std::cerr << "== Start-ups, offscreen\n";
+    const auto offscreen = MesseStarts(programme, "offscreen", "", optionen.starts);
+    std::vector<Starts> xvfb;
+    if (!optionen.display.empty()) {
+        std::cerr << "== Start-ups, Xvfb " << optionen.display << "\n";
+        xvfb = MesseStarts(programme, "xcb", optionen.display, optionen.starts);
+    }
+
+    // ---- The table ------------------------------------------------------------------------
+    std::vector<Zeile> zeilen;
+    bool fehlt = false;
+    auto wert = [&m, &fehlt](const std::string& name) {
+        const auto it = m.find(name);
+        if (it == m.end()) {
+            std::cerr << "no result for " << name << "\n";
+            fehlt = true;
+            return 0.0;
+        }
+        return it->second;
+    };
+    auto vergleich = [&zeilen](const std::string& figur, double unser, double boden,
+                               std::optional<double> grenze) {
+        const double v = boden > 0 ? unser / boden : 0;
+        zeilen.push_back({figur, us(unser), us(boden), zahl(v, 2),
+                          grenze ? "\u2264 " + zahl(*grenze, 2) : "(info)",
+                          grenze ? std::optional<bool>(v <= *grenze) : std::nullopt});
+        return v;
+    };
+
+    std::vector<double> verhaeltnisse, unsere, boeden;
+    for (const Wendebild& bild : Wendebilder()) {
+        const double u = wert("task/" + bild.name);
+        const double b = wert("floor/" + bild.name);
+        verhaeltnisse.push_back(
+            vergleich("Task " + bild.name + ": load + first paint vs libjpeg", u, b, std::nullopt));
+        unsere.push_back(u);
+        boeden.push_back(b);
+    }
+    {
+        const double v = Median(verhaeltnisse);
+        zeilen.push_back({"**Task, 14 pictures: median ratio**", us(Median(unsere)),
+                          us(Median(boeden)), zahl(v, 2), "\u2264 1.15", v <= 1.15});
+        std::vector<double> halter, halterVerhaeltnisse;
+        for (std::size_t i = 0; i < Wendebilder().size(); ++i) {
+            const double h = wert("holder/" + Wendebilder()[i].name);
+            halter.push_back(h);
+            halterVerhaeltnisse.push_back(h / boeden[i]);
+        }
+        zeilen.push_back({"Task, 14 pictures, picture code alone (no window): median ratio",
+                          us(Median(halter)), us(Median(boeden)),
+                          zahl(Median(halterVerhaeltnisse), 2), "(info)", std::nullopt});
+    }
+
+    auto teil = [&](const std::string& figur, const std::string& name) {
+        zeilen.push_back({figur, us(wert(name)), "\u2014", "\u2014", "(info)", std::nullopt});
+    };
+    teil("Part of a task (60-rechts): load, LadeKursbild (read + header)", "part/load");
+    teil("Part of a task: the file read alone (open, fstat, read, close)", "part/read");
+    teil("Part of a task: decoding from memory into the bitmap", "part/decode");
+    teil("Part of a task: a later repaint of the area (copies the bitmap)", "part/repaint");
+
+    auto engine = [&](const std::string& figur, const std::string& name) {
+        const double u = wert(name);
+        zeilen.push_back(
+            {figur, us(u), "\u2014", "\u2014", "far below 1 ms (< 50 \u00b5s)", u < 50.0});
+    };
+    engine("NeueZahlen, engine with a real picture file", "engine/NeueZahlen");
+    engine("PruefeAntwort", "engine/PruefeAntwort");
+    engine("NeueZahlen through Form1 (labels as well)", "form/NeueZahlen");
+
+    auto start = [&](const std::string& plattform, const std::vector<Starts>& s) {
+        if (s.size() != 2 || !s[0].gelungen || !s[1].gelungen) {
+            for (const Starts& einer : s) {
+                if (!einer.fehler.empty()) {
+                    std::cerr << einer.fehler << "\n";
+                }
+            }
+            zeilen.push_back({"Start-up, " + plattform, "failed", "", "", "\u2264 1.15", false});
+            fehlt = true;
+            return;
+        }
+        auto ms = [](double wert) { return zahl(wert, 1) + " ms"; };
+        const double v = s[0].abProzessMs / s[1].abProzessMs;
+        zeilen.push_back({"Start-up to first frame of Form1, " + plattform + ", from process start",
+                          ms(s[0].abProzessMs), ms(s[1].abProzessMs), zahl(v, 2), "\u2264 1.15",
+                          v <= 1.15});
+        const double vm = s[0].abMainMs / s[1].abMainMs;
+        zeilen.push_back({"Start-up to first frame of Form1, " + plattform + ", from main()",
+                          ms(s[0].abMainMs), ms(s[1].abMainMs), zahl(vm, 2), "(info)",
+                          std::nullopt});
+        const double mehr = s[0].rssMib - s[1].rssMib;
+        zeilen.push_back({"Peak resident memory at first frame, " + plattform,
+                          zahl(s[0].rssMib, 1) + " MiB", zahl(s[1].rssMib, 1) + " MiB",
+                          (mehr >= 0 ? "+" : "") + zahl(mehr, 1) + " MiB", "\u2264 +3 MiB",
+                          mehr <= 3.0});
+    };
+    start("offscreen", offscreen);
+    if (!optionen.display.empty()) {
+        start("Xvfb", xvfb);
+    }
+
+    const double basis = wert("growth/150") / (150.0 * 150.0);
+    for (int n : kGroessen) {
+        const std::string groesse = std::to_string(n) + "\u00d7" + std::to_string(n);
+        const double u = wert("growth/" + std::to_string(n));
+        vergleich("Task " + groesse + ": load + first paint vs libjpeg", u,
+                  wert("growth-floor/" + std::to_string(n)), std::nullopt);
+        if (n != 150) {
+            const double proPixel = u / (double(n) * n);
+            const double v = proPixel / basis;
+            zeilen.push_back({"Task " + groesse + ": cost per pixel vs 150\u00d7150",
+                              zahl(proPixel * 1000, 2) + " ns/px", zahl(basis * 1000, 2) + " ns/px",
+                              zahl(v, 2), "\u2264 1.15 (grows with the pixels)", v <= 1.15});
+        }
+    }
+    {
+        const double v = dauer.letzteUs / dauer.ersteUs;
+        zeilen.push_back({"Per task over " + std::to_string(dauer.aufgaben) +
+                              " tasks: last 1,000 vs first 1,000",
+                          us(dauer.letzteUs), us(dauer.ersteUs), zahl(v, 2), "\u2264 1.15 (flat)",
+                          v <= 1.15});
+        const double mehr = double(dauer.rssNachherKib - dauer.rssVorherKib) / 1024.0;
+        zeilen.push_back({"Resident memory after vs before those tasks",
+                          zahl(dauer.rssNachherKib / 1024.0, 1) + " MiB",
+                          zahl(dauer.rssVorherKib / 1024.0, 1) + " MiB",
+                          (mehr >= 0 ? "+" : "") + zahl(mehr, 1) + " MiB", "\u2264 +1 MiB (flat)",
+                          mehr <= 1.0});
+    }
+
+    std::cout << "\n";
+    druckeTabelle(zeilen);
+    benchmark::Shutdown();
+    return fehlt ? 1 : 0;
+}

@@ -1,0 +1,10 @@
+// The program itself, started through its own entry, with the first-frame report attached.
+
+#include "ErsterFrame.h"
+
+#include "Start.h"
+
+int main(int argc, char** argv) {
+    wendaro::bench::BeobachteErstenFrame();
+    return wendaro::WendaroMain(argc, argv);
+}
