@@ -28,44 +28,12 @@ fehler() {
     exit 1
 }
 
-# A display of our own.
-exec 5> "$arbeit/display"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > "$arbeit/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$arbeit/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$arbeit/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$arbeit/run" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-
-openbox > "$arbeit/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-# openbox announces itself a moment before it takes map requests; a window mapped in between
-# stays unmapped.
-sleep 1
+# A display of our own under openbox.
+source "$(dirname "$0")/x11.sh"
+x11_starte || fehler "no X display with openbox"
 
 foto() {
     [[ -n "$bildschirmfotos" ]] && import -window root "$bildschirmfotos/$1.png" || true
-}
-
-# Waits for a visible window whose name matches the pattern; prints its id.
-warte_auf() {
-    local muster=$1 id
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "$muster" 2>/dev/null | head -n1 || true)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-warte_weg() {
-    local id=$1
-    for _ in $(seq 100); do
-        xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" || return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 # --- 1. A normal run from a scratch folder with the pictures -----------------------------------
@@ -93,7 +61,8 @@ read -r links rechts oben unten < <(xprop -id "$fenster" _NET_FRAME_EXTENTS | se
 xprop -id "$fenster" _NET_WM_NAME | grep -q '= "Wendaro .' || fehler "caption: $(xprop -id "$fenster" _NET_WM_NAME)"
 xprop -id "$fenster" _NET_WM_ICON_NAME | grep -q '= "Wendaro"$' || fehler "icon name: $(xprop -id "$fenster" _NET_WM_ICON_NAME)"
 xprop -id "$fenster" WM_CLASS | grep -qi '"wendaro"' || fehler "WM_CLASS: $(xprop -id "$fenster" WM_CLASS)"
-xprop -id "$fenster" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fehler "no 16 px icon"
+# Read whole: grep -q would leave xprop writing the large icons into a closed pipe (pipefail).
+[[ "$(xprop -id "$fenster" _NET_WM_ICON)" == *"Icon (16 x 16)"* ]] || fehler "no 16 px icon"
 # Not resizable by dragging.
 xprop -id "$fenster" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 370 by 332' || fehler "min size"
 xprop -id "$fenster" WM_NORMAL_HINTS | grep -q 'program specified maximum size: 370 by 332' || fehler "max size"
@@ -106,6 +75,8 @@ box=$(warte_auf '^Wendaro$') || fehler "verdict box did not appear"
 [[ "$box" != "$fenster" ]] || fehler "verdict box is the main window"
 sleep 0.3
 foto urteil
+# A key sent to a window without focus is a synthetic event, which Qt may drop.
+xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
 warte_weg "$box" || fehler "verdict box did not close on Enter"
 
@@ -134,6 +105,7 @@ if xdotool search --onlyvisible --name '^Wendaro .' > /dev/null 2>&1; then
 fi
 sleep 0.3
 foto fehler
+xdotool windowactivate --sync "$box" 2>/dev/null || true
 xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
 fenster=$(warte_auf '^Wendaro .') || fehler "main window did not open after the error box"
 sleep 0.5
@@ -141,6 +113,7 @@ foto ohne_bilder
 xdotool windowactivate --sync "$fenster" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4
 for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$prog" 2>/dev/null; then fehler "program did not end on Alt+F4 without img/"; fi
 set +e
 wait "$prog"
 status=$?
