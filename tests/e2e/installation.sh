@@ -96,7 +96,7 @@ x11_starte || fehler "no X display with openbox"
 (cd "$ziel$(schluessel Path "$eintrag")" &&
     PATH="$ziel/usr/bin:$PATH" exec $(schluessel Exec "$eintrag")) > "$arbeit/programm.log" 2>&1 &
 prog=$!
-pids+=($prog)
+pids+=("$prog")
 
 # A picture error shows the error box, titled just "Wendaro", before the main window.
 fenster=$(warte_auf '^Wendaro') || fehler "no window appeared"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154
 # Sourced by the end-to-end tests: a display of our own under openbox, and waiting for windows.
 # The sourcing script has set $arbeit, a scratch folder, and the array pids, whose processes it
 # ends when it exits.
