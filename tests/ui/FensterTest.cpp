@@ -637,6 +637,8 @@ private slots:
         int icon = -1, knoepfe = -1;
         QString knopfText;
         bool modal = false;
+        int rolle = -1;
+        QString vorgelesen;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
@@ -646,6 +648,12 @@ private slots:
             knoepfe = int(box->buttons().size());
             knopfText = box->buttons().value(0) ? box->buttons().value(0)->text() : QString();
             modal = box->isModal();
+            if (QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(box)) {
+                rolle = int(zugang->role());
+                vorgelesen = zugang->text(QAccessible::Name) + u'|' +
+                             zugang->text(QAccessible::Value) + u'|' +
+                             zugang->text(QAccessible::Description);
+            }
             QVERIFY(box->defaultButton() == box->buttons().value(0));
             QVERIFY(box->escapeButton() == box->buttons().value(0));
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(schliessen));
@@ -663,6 +671,9 @@ private slots:
         QCOMPARE(knoepfe, 1);
         QCOMPARE(knopfText.remove(u'&'), QStringLiteral("OK"));
         QVERIFY(modal);
+        // Read out as a message box: an alert whose text is the message.
+        QCOMPARE(rolle, int(QAccessible::AlertMessage));
+        QVERIFY2(vorgelesen.contains(QStringLiteral("Richtig!")), qPrintable(vorgelesen));
         QTRY_COMPARE(QApplication::focusWidget(), form_->EndkursEdit);
     }
 
