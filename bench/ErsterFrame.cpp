@@ -1,4 +1,5 @@
 #include "ErsterFrame.h"
+#include "Uhr.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,12 +14,6 @@
 namespace wendaro::bench {
 
 namespace {
-
-std::int64_t jetztNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
-}
 
 std::int64_t mainStart = 0;
 
@@ -57,7 +52,7 @@ public:
 
 private:
     void melde() {
-        const std::int64_t frame = jetztNs();
+        const std::int64_t frame = MonotonNs();
         std::printf("frame_ns=%lld main_ns=%lld rss_kib=%ld\n", static_cast<long long>(frame),
                     static_cast<long long>(frame - mainStart), spitzeKib());
         std::fflush(stdout);
@@ -75,7 +70,7 @@ void installiere() {
 } // namespace
 
 void BeobachteErstenFrame() {
-    mainStart = jetztNs();
+    mainStart = MonotonNs();
     qAddPreRoutine(installiere);
 }
 

@@ -1,6 +1,7 @@
 // Start-up runs: each program is started as a process of its own and reports its first frame.
 
 #include "Messwerte.h"
+#include "Uhr.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +26,6 @@ extern char** environ;
 namespace wendaro::bench {
 
 namespace {
-
-std::int64_t jetztNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
-}
 
 struct Lauf {
     bool gelungen = false;
@@ -89,7 +84,7 @@ Lauf starte(const std::string& programm, const std::vector<std::string>& env,
     char* argv[] = {const_cast<char*>(programm.c_str()), nullptr};
 
     pid_t pid = 0;
-    const std::int64_t start = jetztNs();
+    const std::int64_t start = MonotonNs();
     const int rc = posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&aktionen);
     close(rohr[1]);
@@ -103,7 +98,7 @@ Lauf starte(const std::string& programm, const std::vector<std::string>& env,
     std::string ausgabe;
     const std::int64_t frist = start + std::int64_t{30} * 1'000'000'000;
     while (ausgabe.find('\n') == std::string::npos) {
-        const std::int64_t rest = (frist - jetztNs()) / 1'000'000;
+        const std::int64_t rest = (frist - MonotonNs()) / 1'000'000;
         if (rest <= 0) {
             break;
         }

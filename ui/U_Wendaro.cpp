@@ -45,17 +45,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(Fenstertitel());
     setWindowIconText(QStringLiteral("Wendaro"));
     setAutoFillBackground(true);
-    setFont(Fensterschrift(11));
-
-    baueLayout();
 
     // Qt already scales whole windows by the device pixel ratio; what is left for us is a
     // logical resolution other than the design's, where the window font keeps its points.
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     const double ppi = bildschirm ? bildschirm->logicalDotsPerInchY() : 96.0;
     setFont(Fensterschrift(gerundet(11.0 * ppi / 96.0)));
+
+    baueLayout();
     skalierung_ = SkalierungFuer(ppi);
     skaliere(skalierung_);
+    groesse_ = QSize(gerundet(kClientBreite * skalierung_), gerundet(kClientHoehe * skalierung_));
+    setFixedSize(groesse_);
 
     verbindeEreignisse();
 
@@ -124,8 +125,6 @@ void TForm1::baueLayout() {
     setTabOrder(EndkursEdit, GoButton);
     setTabOrder(GoButton, NeuButton);
     setTabOrder(NeuButton, CheckBox1);
-
-    setFixedSize(kClientBreite, kClientHoehe);
 }
 
 void TForm1::skaliere(double faktor) {
@@ -146,7 +145,6 @@ void TForm1::skaliere(double faktor) {
     }
     // The edit field fits its font again.
     EndkursEdit->resize(EndkursEdit->width(), EndkursEdit->sizeHint().height());
-    setFixedSize(mal(kClientBreite), mal(kClientHoehe));
 }
 
 void TForm1::verbindeEreignisse() {
@@ -184,12 +182,10 @@ void TForm1::changeEvent(QEvent* e) {
     }
     // Dragging never resizes the window, but a window manager that maximises it may give it
     // the whole work area; the controls stay at the top left on the window colour.
-    const QSize normal(static_cast<int>(std::lround(kClientBreite * skalierung_)),
-                       static_cast<int>(std::lround(kClientHoehe * skalierung_)));
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        setFixedSize(normal);
+        setFixedSize(groesse_);
     }
 }
 

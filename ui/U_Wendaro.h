@@ -58,6 +58,7 @@ private:
     void verbindeEreignisse();
 
     double skalierung_ = 1.0;
+    QSize groesse_; // the client area's size when not maximised
 };
 
 // The one main window of the run, while it exists.

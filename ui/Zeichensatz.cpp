@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace wendaro {
 
 QString ZuQt(const std::string& cp1252) {
@@ -21,21 +23,11 @@ std::string VonQt(const QString& text) {
     }
     // The codec marks what it cannot encode with SUB (0x1A); Windows-1252 has one byte for each
     // character, so position by position we can tell a real SUB from a substitute.
-    if (ergebnis.size() == static_cast<std::size_t>(zeichen.size())) {
-        for (std::size_t i = 0; i < ergebnis.size(); ++i) {
-            if (ergebnis[i] == '\x1A' && zeichen[static_cast<qsizetype>(i)] != 0x1A) {
-                ergebnis[i] = '?';
-            }
+    const std::size_t n = std::min(ergebnis.size(), static_cast<std::size_t>(zeichen.size()));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (ergebnis[i] == '\x1A' && zeichen[static_cast<qsizetype>(i)] != 0x1A) {
+            ergebnis[i] = '?';
         }
-        return ergebnis;
-    }
-    // Unexpected codec output: encode one character at a time.
-    ergebnis.clear();
-    for (uint c : zeichen) {
-        QStringEncoder einzeln("windows-1252");
-        const QByteArray b =
-            einzeln.encode(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
-        ergebnis += (einzeln.hasError() || b.size() != 1) ? '?' : b[0];
     }
     return ergebnis;
 }

@@ -8,26 +8,6 @@ programm=$(readlink -f "$1")
 bilder=$(readlink -f "$2")
 bildschirmfotos=${3:-}
 
-arbeit=$(mktemp -d)
-pids=()
-aufraeumen() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-
-fehler() {
-    echo "FAIL: $*" >&2
-    xwininfo -root -tree 2>&1 | grep -i wendaro >&2 || true
-    for w in $(xdotool search --name Wendaro 2>/dev/null); do xwininfo -id "$w" | grep -E "Map State|Absolute" >&2; done
-    ps aux | grep -c "[w]endaro" >&2 || true
-    for log in "$arbeit"/*.log; do
-        echo "--- $(basename "$log")" >&2
-        tail -n 20 "$log" >&2
-    done
-    exit 1
-}
-
 # A display of our own under openbox.
 source "$(dirname "$0")/x11.sh"
 x11_starte || fehler "no X display with openbox"
@@ -82,15 +62,7 @@ warte_weg "$box" || fehler "verdict box did not close on Enter"
 
 # The program still runs; close the main window as a user would (Alt+F4 under openbox).
 kill -0 "$prog" || fehler "program ended after the verdict"
-xdotool windowactivate --sync "$fenster" 2>/dev/null || true
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$prog" 2>/dev/null; then fehler "program did not end on Alt+F4"; fi
-set +e
-wait "$prog"
-status=$?
-set -e
-[[ $status == 0 ]] || fehler "exit code $status"
+beende_mit_alt_f4 "$prog" "$fenster"
 [[ -z "$(ls -A "$arbeit/lauf1" | grep -v '^img$')" ]] || fehler "program left files behind"
 
 # --- 2. Started where there is no picture folder ----------------------------------------------
@@ -110,14 +82,6 @@ xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
 fenster=$(warte_auf '^Wendaro .') || fehler "main window did not open after the error box"
 sleep 0.5
 foto ohne_bilder
-xdotool windowactivate --sync "$fenster" 2>/dev/null || true
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$prog" 2>/dev/null; then fehler "program did not end on Alt+F4 without img/"; fi
-set +e
-wait "$prog"
-status=$?
-set -e
-[[ $status == 0 ]] || fehler "exit code $status without img/"
+beende_mit_alt_f4 "$prog" "$fenster"
 
 echo "end-to-end: all checks passed"

@@ -10,23 +10,8 @@ quelle=$(readlink -f "$2")
 bildschirmfotos=${3:-}
 id=io.github.wendaro.Wendaro
 
-arbeit=$(mktemp -d)
-pids=()
-aufraeumen() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
+source "$(dirname "$0")/x11.sh"
 export HOME="$arbeit"
-
-fehler() {
-    echo "FAIL: $*" >&2
-    for log in "$arbeit"/*.log; do
-        echo "--- $(basename "$log")" >&2
-        tail -n 20 "$log" >&2
-    done
-    exit 1
-}
 
 # The value of a key in the desktop entry (it has one group).
 schluessel() {
@@ -90,7 +75,6 @@ pfad=$(schluessel Path "$anderswo/share/applications/$id.desktop")
 [[ -f "$pfad/img/90-rechts.jpg" ]] || fehler "no pictures below $pfad"
 
 # --- 3. Started as the desktop entry says: in Path, Exec found through PATH -------------------
-source "$(dirname "$0")/x11.sh"
 x11_starte || fehler "no X display with openbox"
 
 (cd "$ziel$(schluessel Path "$eintrag")" &&
@@ -113,14 +97,6 @@ if [[ -n "$bildschirmfotos" ]]; then
     import -window "$fenster" "$bildschirmfotos/installiert.png"
 fi
 
-xdotool windowactivate --sync "$fenster" 2>/dev/null || true
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$prog" 2>/dev/null; then fehler "program did not end on Alt+F4"; fi
-set +e
-wait "$prog"
-status=$?
-set -e
-[[ $status == 0 ]] || fehler "exit code $status"
+beende_mit_alt_f4 "$prog" "$fenster"
 
 echo "installation: all checks passed"

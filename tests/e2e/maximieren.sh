@@ -6,30 +6,9 @@ set -euo pipefail
 
 programm=$(readlink -f "$1")
 bilder=$(readlink -f "$2")
-arbeit=$(mktemp -d)
-pids=()
-aufraeumen() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
-fehler() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-exec 5> "$arbeit/display"
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$arbeit/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$arbeit/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$arbeit/run" HOME="$arbeit" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-
-icewm > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-sleep 1
+source "$(dirname "$0")/x11.sh"
+export HOME="$arbeit"
+x11_starte icewm || fehler "no X display with IceWM"
 
 mkdir -p "$arbeit/lauf"
 cp -r "$bilder" "$arbeit/lauf/img"
@@ -37,13 +16,7 @@ cp -r "$bilder" "$arbeit/lauf/img"
 prog=$!
 pids+=($prog)
 
-fenster=""
-for _ in $(seq 300); do
-    fenster=$(xdotool search --onlyvisible --name '^Wendaro .' 2>/dev/null | head -n1 || true)
-    [[ -n "$fenster" ]] && break
-    sleep 0.1
-done
-[[ -n "$fenster" ]] || fehler "main window did not appear"
+fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
 
 groesse() { xwininfo -id "$fenster" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w "x" h}'; }
 warte_auf_groesse() {

@@ -1,10 +1,31 @@
-# shellcheck shell=bash disable=SC2154
-# Sourced by the end-to-end tests: a display of our own under openbox, and waiting for windows.
-# The sourcing script has set $arbeit, a scratch folder, and the array pids, whose processes it
-# ends when it exits.
+# shellcheck shell=bash
+# Sourced by the end-to-end tests: a scratch folder whose processes end with the test, a display
+# of our own under a window manager, waiting for windows, and closing the program.
 
-# Starts Xvfb on a free display and openbox on it; exports DISPLAY.
+arbeit=$(mktemp -d)
+pids=()
+aufraeumen() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+# Fails the test with what the windows and the logs say.
+fehler() {
+    echo "FAIL: $*" >&2
+    xwininfo -root -tree 2>&1 | grep -i wendaro >&2 || true
+    for log in "$arbeit"/*.log; do
+        [[ -e "$log" ]] || continue
+        echo "--- $(basename "$log")" >&2
+        tail -n 20 "$log" >&2
+    done
+    exit 1
+}
+
+# Starts Xvfb on a free display and a window manager on it (openbox unless named); exports
+# DISPLAY.
 x11_starte() {
+    local fenstermanager=${1:-openbox}
     exec 5> "$arbeit/display"
     # Without -noreset the server resets whenever its last client leaves, and a client that
     # connects meanwhile (openbox, while xprop polls below) is turned away.
@@ -16,11 +37,11 @@ x11_starte() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export XDG_RUNTIME_DIR="$arbeit/run" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
-    openbox > "$arbeit/openbox.log" 2>&1 &
+    "$fenstermanager" > "$arbeit/$fenstermanager.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do x11_fenstermanager_da && break; sleep 0.1; done
-    # openbox announces itself a moment before it takes map requests, and withdraws the
-    # announcement once meanwhile; a window mapped in between stays unmapped.
+    # A window manager announces itself a moment before it takes map requests (openbox even
+    # withdraws the announcement once meanwhile); a window mapped in between stays unmapped.
     sleep 1
     for _ in $(seq 50); do x11_fenstermanager_da && return 0; sleep 0.1; done
     return 1
@@ -49,4 +70,17 @@ warte_weg() {
         sleep 0.1
     done
     return 1
+}
+
+# Closes the main window as a user would (Alt+F4) and checks that the program ends with exit
+# code 0.
+beende_mit_alt_f4() {
+    local prog=$1 fenster=$2
+    xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+    xdotool key --clearmodifiers alt+F4
+    for _ in $(seq 100); do kill -0 "$prog" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$prog" 2>/dev/null; then fehler "program did not end on Alt+F4"; fi
+    local status=0
+    wait "$prog" || status=$?
+    [[ $status == 0 ]] || fehler "exit code $status"
 }
