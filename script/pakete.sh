@@ -8,7 +8,7 @@ WENDARO_PAKETE_BAU=(
 )
 WENDARO_PAKETE_TEST=(
     googletest libgtest-dev libgmock-dev
-    xvfb xauth xdotool openbox icewm wmctrl x11-utils imagemagick
+    xvfb xauth xdotool openbox icewm wmctrl x11-utils imagemagick libmagickcore-6.q16-6-extra
     desktop-file-utils appstream dpkg-dev
 )
 WENDARO_PAKETE_BENCH=(
