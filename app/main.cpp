@@ -1,4 +1,4 @@
-#include "Start.h"
+#include "ui/Start.h"
 
 int main(int argc, char** argv) {
     return wendaro::WendaroMain(argc, argv);

@@ -1,14 +1,15 @@
 // The in-process benchmarks: a task's picture on the shown main window against libjpeg on its
 // own, the engine's two operations, growth with the picture size, and a long run of tasks.
 
-#include "Boden.h"
-#include "Messwerte.h"
+#include "bench/Boden.h"
+#include "bench/Messwerte.h"
 
-#include "Aufgabe.h"
-#include "JpegDatei.h"
-#include "Kursbild.h"
-#include "Laufzeit.h"
-#include "U_Wendaro.h"
+#include "exercise/Laufzeit.h"
+#include "exercise/Uebung.h"
+#include "pictures/Bildhalter.h"
+#include "pictures/Kursbilddatei.h"
+#include "tools/JpegDatei.h"
+#include "ui/U_Wendaro.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -168,7 +169,11 @@ void ErzeugeWachstumsbilder(const QString& basis) {
 
 void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
     wiederholungenJeBenchmark = wiederholungen;
-    static BildAnzeige anzeige; // static: the benchmarks run after this returns
+    // static: the benchmarks run after this returns
+    static BildAnzeige anzeige;
+    static SystemUhr uhr;
+    static SystemZufall zufall;
+    static Uebung uebung(uhr, zufall);
     const auto bilder = Wendebilder();
     for (const Wendebild& bild : bilder) {
         registriere("task/" + bild.name, [&form, bild](benchmark::State& state) {
@@ -249,13 +254,13 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
 
     registriere("engine/NeueZahlen", [](benchmark::State& state) {
         for (auto _ : state) {
-            NeueZahlen(anzeige);
+            uebung.NeueZahlen(anzeige);
         }
     });
     registriere("engine/PruefeAntwort", [](benchmark::State& state) {
-        NeueZahlen(anzeige);
+        uebung.NeueZahlen(anzeige);
         for (auto _ : state) {
-            benchmark::DoNotOptimize(PruefeAntwort(anzeige));
+            benchmark::DoNotOptimize(uebung.PruefeAntwort(anzeige));
         }
     });
     // The same task posed through the window: its labels take the texts as well.
@@ -282,8 +287,8 @@ double cpuUs() {
     return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
 }
 
-Dauerlauf FuehreDauerlaufAus(TForm1& form, int aufgaben) {
-    Randomize(4711);
+Dauerlauf FuehreDauerlaufAus(TForm1& form, Zufall& zufall, int aufgaben) {
+    zufall.Randomize(4711);
     std::vector<double> dauer(static_cast<std::size_t>(aufgaben));
     Dauerlauf lauf;
     lauf.aufgaben = aufgaben;

@@ -1,5 +1,5 @@
-#include "ErsterFrame.h"
-#include "Uhr.h"
+#include "bench/ErsterFrame.h"
+#include "bench/Uhr.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -7,11 +7,13 @@
 //
 // Run it from the project root: the window reads img/ below the working directory.
 
-#include "Messwerte.h"
+#include "bench/Messwerte.h"
 
-#include "Plattform.h"
-#include "Start.h"
-#include "U_Wendaro.h"
+#include "exercise/Laufzeit.h"
+#include "exercise/Uebung.h"
+#include "tests/support/Dialogprotokoll.h"
+#include "ui/Start.h"
+#include "ui/U_Wendaro.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -30,15 +32,6 @@ using namespace wendaro;
 using namespace wendaro::bench;
 
 namespace {
-
-// Stands in for the boxes and the beep: a benchmark that met an error box measured the wrong
-// thing, so every box is counted and fails the run.
-struct Stumm : Dialoge {
-    QStringList meldungen;
-    void Piep() override { meldungen << QStringLiteral("beep"); }
-    void Urteil(const QString& text) override { meldungen << text; }
-    void Fehlerbox(const QString& text) override { meldungen << text; }
-};
 
 struct Zeile {
     std::string figur;
@@ -131,10 +124,14 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     TApplication app(qtArgc, argv);
     RichteAnwendungEin(app);
-    Stumm stumm;
-    SetzeDialoge(&stumm);
+    // A benchmark that met a box or a beep measured the wrong thing: each fails the run.
+    pruefung::Dialogprotokoll stumm;
+    pruefung::DialogeErsetzt dialoge(stumm);
 
-    auto form = ErzeugeForm1();
+    SystemUhr uhr;
+    SystemZufall zufall;
+    Uebung uebung(uhr, zufall);
+    auto form = ErzeugeForm1(uebung);
     ZeigeForm1(*form);
     while (!form->windowHandle() || !form->windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -146,11 +143,12 @@ int main(int argc, char** argv) {
     std::cerr << "== In-process benchmarks (offscreen platform)\n";
     Mediane m = FuehreBenchmarksAus();
     std::cerr << "== " << optionen.aufgaben << " tasks in a row\n";
-    const Dauerlauf dauer = FuehreDauerlaufAus(*form, optionen.aufgaben);
+    const Dauerlauf dauer = FuehreDauerlaufAus(*form, zufall, optionen.aufgaben);
     QCoreApplication::processEvents();
-    if (!stumm.meldungen.isEmpty()) {
-        std::cerr << "The window showed a box during the benchmarks: "
-                  << stumm.meldungen.join(QStringLiteral(" | ")).toStdString() << "\n";
+    if (!stumm.Still()) {
+        std::cerr << "The window showed a box during the benchmarks: " << stumm.beeps << " beeps; "
+                  << (stumm.urteile + stumm.fehler).join(QStringLiteral(" | ")).toStdString()
+                  << "\n";
         return 1;
     }
     form.reset();

@@ -10,7 +10,8 @@
 
 namespace wendaro {
 class TForm1;
-}
+class Zufall;
+} // namespace wendaro
 
 namespace wendaro::bench {
 
@@ -50,7 +51,7 @@ struct Dauerlauf {
     long rssVorherKib = 0;
     long rssNachherKib = 0;
 };
-Dauerlauf FuehreDauerlaufAus(TForm1& form, int aufgaben);
+Dauerlauf FuehreDauerlaufAus(TForm1& form, Zufall& zufall, int aufgaben);
 
 // Start-ups of one program on one platform: medians over the runs.
 struct Starts {

@@ -2,7 +2,7 @@
 // has (five labels, a picture area, an edit field, two buttons, a check box), at the same places,
 // with Qt's default style and font and nothing else: no icon, no fonts of our own, no pictures.
 
-#include "ErsterFrame.h"
+#include "bench/ErsterFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>

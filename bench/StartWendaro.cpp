@@ -1,8 +1,8 @@
 // The program itself, started through its own entry, with the first-frame report attached.
 
-#include "ErsterFrame.h"
+#include "bench/ErsterFrame.h"
 
-#include "Start.h"
+#include "ui/Start.h"
 
 int main(int argc, char** argv) {
     wendaro::bench::BeobachteErstenFrame();

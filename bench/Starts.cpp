@@ -1,7 +1,7 @@
 // Start-up runs: each program is started as a process of its own and reports its first frame.
 
-#include "Messwerte.h"
-#include "Uhr.h"
+#include "bench/Messwerte.h"
+#include "bench/Uhr.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Konvertierung.h"
+#include "exercise/Konvertierung.h"
 
-#include "Fehler.h"
+#include "exercise/Fehler.h"
 
 namespace wendaro {
 

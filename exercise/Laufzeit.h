@@ -1,31 +1,44 @@
 #pragma once
 
-// The engine's two outside sources: the tick count and the run's random generator. Both can be
-// replaced, so tests can steer time and draws without another code path in the engine.
+// The engine's two outside sources, the clock and the random generator, as objects handed to it:
+// the program passes the system's, tests pass ones they steer.
 
 #include <cstdint>
-#include <functional>
+#include <random>
 
 namespace wendaro {
 
-// Milliseconds since system start, suspend included, wrapping modulo 2^32.
-std::uint32_t GetTickCount();
+class Uhr {
+public:
+    virtual ~Uhr() = default;
+    // Milliseconds since system start, suspend included, wrapping modulo 2^32.
+    virtual std::uint32_t GetTickCount() = 0;
+    // Universal time of day in milliseconds since midnight, 0 to 86,399,999: the seed of a run.
+    virtual std::uint32_t MillisekundenSeitMitternachtUtc() = 0;
+};
 
-// Universal time of day in milliseconds since midnight, 0 to 86,399,999: the seed of a run.
-std::uint32_t MillisekundenSeitMitternachtUtc();
+class Zufall {
+public:
+    virtual ~Zufall() = default;
+    virtual void Randomize(std::uint32_t seed) = 0;
+    // A uniform random integer from 0 up to but excluding bereich (bereich > 0).
+    virtual std::int32_t Random(std::int32_t bereich) = 0;
+};
 
-// Seeds the run's one generator.
-void Randomize(std::uint32_t seed);
+class SystemUhr : public Uhr {
+public:
+    std::uint32_t GetTickCount() override;
+    std::uint32_t MillisekundenSeitMitternachtUtc() override;
+};
 
-// A uniform random integer from 0 up to but excluding bereich (bereich > 0).
-std::int32_t Random(std::int32_t bereich);
+// The run's one generator.
+class SystemZufall : public Zufall {
+public:
+    void Randomize(std::uint32_t seed) override;
+    std::int32_t Random(std::int32_t bereich) override;
 
-using TickQuelle = std::function<std::uint32_t()>;
-using ZufallsQuelle = std::function<std::int32_t(std::int32_t bereich)>;
-
-// Replace the tick count or the generator; an empty function restores the system's.
-// Each returns the source that was in place.
-TickQuelle SetzeTickQuelle(TickQuelle quelle);
-ZufallsQuelle SetzeZufallsQuelle(ZufallsQuelle quelle);
+private:
+    std::mt19937 generator_;
+};
 
 } // namespace wendaro

@@ -3,8 +3,8 @@
 // display and once for an 8-bit one. Errors with a message for the user are the sound outcome;
 // anything else (a crash, a sanitizer report, a stray exception, a broken invariant) is a fault.
 
-#include "Fehler.h"
-#include "Kursbild.h"
+#include "pictures/Bildfehler.h"
+#include "pictures/JpegBild.h"
 
 #include <QImage>
 #include <QPainter>

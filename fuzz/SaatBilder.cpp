@@ -3,7 +3,7 @@
 // The seeds kept under korpus/kursbild were made with it; the turn pictures and the design-time
 // picture are seeds as they are.
 
-#include "JpegWerkzeug.h"
+#include "tests/support/JpegWerkzeug.h"
 
 #include <cstdio>
 #include <string>

@@ -35,11 +35,15 @@ wendaro_installiere() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${fehlt[@]}"
 }
 
+# wendaro_baue FOLDER [CMAKE OPTIONS...]: configures the build folder (with Ninja the first time;
+# the options given are set every time) and builds everything it is configured for.
 wendaro_baue() {
     local ordner=$1
     shift
     if [[ ! -f "$ordner/CMakeCache.txt" ]]; then
         cmake -S . -B "$ordner" -G Ninja "$@"
+    elif (($# > 0)); then
+        cmake -S . -B "$ordner" "$@" >/dev/null
     fi
     cmake --build "$ordner"
 }

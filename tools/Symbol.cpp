@@ -1,4 +1,4 @@
-#include "Symbol.h"
+#include "tools/Symbol.h"
 
 #include <QBrush>
 #include <QColor>

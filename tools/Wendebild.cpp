@@ -1,4 +1,4 @@
-#include "Wendebild.h"
+#include "tools/Wendebild.h"
 
 #include <QPainter>
 #include <QPainterPath>

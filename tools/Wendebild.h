@@ -9,9 +9,8 @@ namespace wendaro::bilder {
 
 constexpr int BildGroesse = 150;
 
-// The turns that have pictures; "rechts" is clockwise seen from above.
-constexpr int Wendungen[] = {60, 90, 120, 150, 180, 270, 450};
-
+// The turns that have pictures are those of base/Wendungen.h; "rechts" is clockwise seen from
+// above.
 QImage ZeichneWendebild(int grad, bool rechts);
 
 // The picture the window shows before the first task: a short turn to the left, from a triangle

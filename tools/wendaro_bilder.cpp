@@ -2,9 +2,10 @@
 // tree: wendaro_bilder <source folder>. The output is kept in the repository, so building the
 // program never runs this.
 
-#include "JpegDatei.h"
-#include "Symbol.h"
-#include "Wendebild.h"
+#include "base/Wendungen.h"
+#include "tools/JpegDatei.h"
+#include "tools/Symbol.h"
+#include "tools/Wendebild.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     }
 
     bool gut = true;
-    for (int grad : Wendungen) {
+    for (int grad : wendaro::kWendungen) {
         for (bool rechts : {true, false}) {
             const QString name =
                 QStringLiteral("img/%1-%2.jpg").arg(grad).arg(rechts ? "rechts" : "links");

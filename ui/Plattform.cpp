@@ -1,7 +1,7 @@
-#include "Plattform.h"
+#include "ui/Plattform.h"
 
-#include "Fehler.h"
-#include "Zeichensatz.h"
+#include "base/Fehler.h"
+#include "ui/Zeichensatz.h"
 
 #include <QApplication>
 #include <QGuiApplication>

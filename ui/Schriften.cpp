@@ -1,4 +1,4 @@
-#include "Schriften.h"
+#include "ui/Schriften.h"
 
 #include <QFontMetrics>
 

@@ -1,8 +1,10 @@
-#include "Start.h"
+#include "ui/Start.h"
 
-#include "Kursbild.h"
-#include "Plattform.h"
-#include "U_Wendaro.h"
+#include "exercise/Laufzeit.h"
+#include "exercise/Uebung.h"
+#include "pictures/JpegBild.h"
+#include "ui/Plattform.h"
+#include "ui/U_Wendaro.h"
 
 #include <QIcon>
 #include <QScreen>
@@ -38,8 +40,8 @@ void RichteAnwendungEin(QApplication& app) {
     app.setQuitOnLastWindowClosed(true);
 }
 
-std::unique_ptr<TForm1> ErzeugeForm1() {
-    return std::make_unique<TForm1>();
+std::unique_ptr<TForm1> ErzeugeForm1(Uebung& uebung) {
+    return std::make_unique<TForm1>(uebung);
 }
 
 void ZeigeForm1(TForm1& form) {
@@ -52,7 +54,10 @@ void ZeigeForm1(TForm1& form) {
 int WendaroMain(int argc, char** argv) {
     TApplication app(argc, argv);
     RichteAnwendungEin(app);
-    auto form = ErzeugeForm1();
+    SystemUhr uhr;
+    SystemZufall zufall;
+    Uebung uebung(uhr, zufall);
+    auto form = ErzeugeForm1(uebung);
     ZeigeForm1(*form);
     app.exec();
     return 0;

@@ -9,6 +9,7 @@
 namespace wendaro {
 
 class TForm1;
+class Uebung;
 
 // The application object: an error that still slips past our handlers' own boundary is shown
 // here instead of ending the program.
@@ -21,13 +22,14 @@ public:
 // Title, program name, icon and style; reads the display's colour depth once.
 void RichteAnwendungEin(QApplication& app);
 
-// Builds Form1, still hidden, with its first task posed.
-std::unique_ptr<TForm1> ErzeugeForm1();
+// Builds Form1, still hidden, with its first task posed by the engine given.
+std::unique_ptr<TForm1> ErzeugeForm1(Uebung& uebung);
 
 // Shows Form1 at its designed place with the focus in the answer field.
 void ZeigeForm1(TForm1& form);
 
-// The whole program; returns the exit code.
+// The whole program: the engine with the system's clock and generator for the whole run, and
+// its window. Returns the exit code.
 int WendaroMain(int argc, char** argv);
 
 } // namespace wendaro

@@ -1,7 +1,7 @@
-#include "Steuerelemente.h"
+#include "ui/Steuerelemente.h"
 
-#include "Plattform.h"
-#include "Zeichensatz.h"
+#include "ui/Plattform.h"
+#include "ui/Zeichensatz.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // that fits its text, an edit field with key-down and key-press events, a button that also
 // clicks on Enter while focused, a check box, and the picture area.
 
-#include "Kursbild.h"
+#include "pictures/Bildhalter.h"
 
 #include <QCheckBox>
 #include <QLabel>

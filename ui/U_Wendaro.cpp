@@ -1,12 +1,13 @@
-#include "U_Wendaro.h"
+#include "ui/U_Wendaro.h"
 
-#include "Laufzeit.h"
-#include "Plattform.h"
-#include "Schriften.h"
-#include "Zeichensatz.h"
+#include "pictures/Kursbilddatei.h"
+#include "ui/Plattform.h"
+#include "ui/Schriften.h"
+#include "ui/Zeichensatz.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <cmath>
@@ -39,7 +40,7 @@ double SkalierungFuer(double punkteProZoll) {
     return static_cast<double>(hier) / entwurf;
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(Uebung& uebung, QWidget* parent) : QWidget(parent), uebung_(uebung) {
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Fenstertitel());
@@ -190,12 +191,12 @@ void TForm1::changeEvent(QEvent* e) {
 }
 
 void TForm1::FormCreate(QObject*) {
-    Randomize(MillisekundenSeitMitternachtUtc());
+    uebung_.Randomize();
     NeueZahlen();
 }
 
 void TForm1::NeueZahlen() {
-    wendaro::NeueZahlen(*this);
+    uebung_.NeueZahlen(*this);
 }
 
 void TForm1::NeuButtonClick(QObject*) {
@@ -203,16 +204,11 @@ void TForm1::NeuButtonClick(QObject*) {
 }
 
 void TForm1::GoButtonClick(QObject*) {
-    const std::string urteil = PruefeAntwort(*this);
+    const std::string urteil = uebung_.PruefeAntwort(*this);
     AktuelleDialoge().Urteil(ZuQt(urteil));
-    try {
-        NeueZahlen();
-    } catch (...) {
-        // The task on show is new even when its picture failed: give it an empty field.
-        EndkursEdit->clear();
-        throw;
-    }
-    EndkursEdit->clear();
+    // The task on show is new even when its picture failed: it gets an empty field either way.
+    const auto leeren = qScopeGuard([this] { EndkursEdit->clear(); });
+    NeueZahlen();
 }
 
 void TForm1::FormKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift) {

@@ -2,8 +2,9 @@
 
 // The main window: the task on show, the answer field, the two buttons and the check box.
 
-#include "Aufgabe.h"
-#include "Steuerelemente.h"
+#include "exercise/AufgabenAnzeige.h"
+#include "exercise/Uebung.h"
+#include "ui/Steuerelemente.h"
 
 #include <QWidget>
 
@@ -13,8 +14,8 @@ class TForm1 : public QWidget, public AufgabenAnzeige {
 public:
     // Builds the window hidden with its ten controls, then runs FormCreate, which seeds the
     // generator and poses the first task. An error of FormCreate is shown in the error box and
-    // the window is built all the same.
-    explicit TForm1(QWidget* parent = nullptr);
+    // the window is built all the same. The engine outlives the window.
+    explicit TForm1(Uebung& uebung, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The controls, in creation order.
@@ -57,6 +58,7 @@ private:
     void skaliere(double faktor);
     void verbindeEreignisse();
 
+    Uebung& uebung_;
     double skalierung_ = 1.0;
     QSize groesse_; // the client area's size when not maximised
 };

@@ -1,4 +1,4 @@
-#include "Zeichensatz.h"
+#include "ui/Zeichensatz.h"
 
 #include <QList>
 #include <QStringDecoder>

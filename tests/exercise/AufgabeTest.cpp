@@ -1,7 +1,7 @@
-#include "Aufgabe.h"
-#include "FakeAnzeige.h"
-#include "Fehler.h"
-#include "Laufzeit.h"
+#include "exercise/Fehler.h"
+#include "exercise/Uebung.h"
+#include "tests/support/FakeAnzeige.h"
+#include "tests/support/SteuerbareUhr.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,46 @@
 #include <string>
 
 using namespace wendaro;
+using namespace wendaro::pruefung;
 
 namespace {
+
+// A fresh engine for each test, on a hand-set clock and scripted draws, with a display.
+class MitUebung {
+protected:
+    SteuerbareUhr uhr;
+    SkriptZufall zufall;
+    Uebung uebung{uhr, zufall};
+    Uebungszustand& Zustand = uebung.Zustand();
+    FakeAnzeige anzeige;
+};
+
+// An error of the display, as the picture module throws when a file cannot be opened.
+class Anzeigefehler : public Fehler {
+    using Fehler::Fehler;
+};
+
+class ZustandTest : public MitUebung, public testing::Test {};
+
+TEST_F(ZustandTest, VorDerErstenAufgabeLeer) {
+    const auto& z = uebung.Zustand();
+    EXPECT_EQ(z.AktKurs, 0);
+    EXPECT_EQ(z.AktKursText, "");
+    EXPECT_EQ(z.Veraenderung, 0);
+    EXPECT_EQ(z.RichtungZufall, 0);
+    EXPECT_EQ(z.Richtung, "");
+    EXPECT_EQ(z.Antwort, 0);
+    EXPECT_EQ(z.StartZeit, 0u);
+    EXPECT_EQ(z.StopZeit, 0u);
+}
+
+TEST_F(ZustandTest, RandomizeSaetAusDerTageszeitUndLaesstDenZustand) {
+    uhr.mitternacht = 45'296'789;
+    uebung.Randomize();
+    EXPECT_EQ(zufall.saaten, (std::vector<std::uint32_t>{45'296'789u}));
+    EXPECT_EQ(uhr.tickLesungen, 0);
+    EXPECT_EQ(uebung.Zustand().AktKursText, "");
+}
 
 struct KursFall {
     std::int32_t aktKurs, veraenderung;
@@ -61,20 +99,18 @@ struct UrteilFall {
     const char* urteil;
 };
 
-class UrteilTest : public testing::TestWithParam<UrteilFall> {};
+class UrteilTest : public MitUebung, public testing::TestWithParam<UrteilFall> {};
 
 TEST_P(UrteilTest, GenauerText) {
     const auto& f = GetParam();
-    SteuerbareLaufzeit zeit;
-    FakeAnzeige anzeige;
     Zustand.AktKurs = f.aktKurs;
     Zustand.Veraenderung = f.veraenderung;
     Zustand.Richtung = f.richtung;
     Zustand.StartZeit = f.start;
-    zeit.ticks = f.stop;
+    uhr.ticks = f.stop;
     anzeige.endkurs = f.antwort;
 
-    EXPECT_EQ(PruefeAntwort(anzeige), f.urteil);
+    EXPECT_EQ(uebung.PruefeAntwort(anzeige), f.urteil);
     EXPECT_EQ(Zustand.StopZeit, f.stop);
     EXPECT_EQ(Zustand.StartZeit, f.start);
 }
@@ -101,22 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
         UrteilFall{0, 90, "rechts", "90", 4294967000u, 704, "Richtig!" ZEIT("1,000")},
         UrteilFall{0, 90, "rechts", "90", 1, 0, "Richtig!" ZEIT("4294967,295")}));
 
-class UmwandlungsFehlerTest : public testing::TestWithParam<const char*> {};
+class UmwandlungsFehlerTest : public MitUebung, public testing::TestWithParam<const char*> {};
 
 TEST_P(UmwandlungsFehlerTest, KeinUrteilUndAntwortBleibt) {
-    SteuerbareLaufzeit zeit;
-    FakeAnzeige anzeige;
     Zustand.AktKurs = 0;
     Zustand.Veraenderung = 90;
     Zustand.Richtung = "rechts";
     Zustand.StartZeit = 1000;
     Zustand.Antwort = 77;
     Zustand.StopZeit = 0;
-    zeit.ticks = 5000;
+    uhr.ticks = 5000;
     anzeige.endkurs = GetParam();
 
     try {
-        PruefeAntwort(anzeige);
+        uebung.PruefeAntwort(anzeige);
         FAIL() << "no error for [" << GetParam() << "]";
     } catch (const EConvertError& e) {
         EXPECT_EQ(std::string(e.what()), "'" + std::string(GetParam()) +
@@ -128,9 +162,9 @@ TEST_P(UmwandlungsFehlerTest, KeinUrteilUndAntwortBleibt) {
     EXPECT_EQ(Zustand.StartZeit, 1000u);
 
     // Corrected and submitted again, the time still counts from the task's start.
-    zeit.ticks = 8500;
+    uhr.ticks = 8500;
     anzeige.endkurs = "90";
-    EXPECT_EQ(PruefeAntwort(anzeige), "Richtig!" ZEIT("7,500"));
+    EXPECT_EQ(uebung.PruefeAntwort(anzeige), "Richtig!" ZEIT("7,500"));
     EXPECT_EQ(Zustand.Antwort, 90);
 }
 
@@ -138,31 +172,31 @@ INSTANTIATE_TEST_SUITE_P(Texte, UmwandlungsFehlerTest,
                          testing::Values("90 ", "   ", "2147483648", "99999999999", "9a", "-",
                                          "12abc"));
 
-TEST(NeueZahlenTest, AufrufeInDerReihenfolgeUndStartzeitZuletzt) {
-    SteuerbareLaufzeit zeit;
-    zeit.skript({200, 6, 0}); // heading 200, turn 450, RichtungZufall 1
-    zeit.ticks = 42;
-    FakeAnzeige anzeige;
+class NeueZahlenTest : public MitUebung, public testing::Test {};
+
+TEST_F(NeueZahlenTest, AufrufeInDerReihenfolgeUndStartzeitZuletzt) {
+    zufall.ziehungen = {200, 6, 0}; // heading 200, turn 450, RichtungZufall 1
+    uhr.ticks = 42;
     int lesungenVorBild = -1;
     std::int32_t veraenderungImBild = 0;
     anzeige.beimBild = [&] {
-        lesungenVorBild = zeit.tickLesungen;
+        lesungenVorBild = uhr.tickLesungen;
         veraenderungImBild = Zustand.Veraenderung;
     };
     anzeige.endkurs = "unberuehrt";
 
-    NeueZahlen(anzeige);
+    uebung.NeueZahlen(anzeige);
 
     EXPECT_EQ(anzeige.aufrufe,
               (std::vector<std::string>{"ZeigeAktKurs", "ZeigeVeraenderung", "LadeKursbild"}));
-    EXPECT_EQ(zeit.bereiche, (std::vector<std::int32_t>{360, 7, 10}));
+    EXPECT_EQ(zufall.bereiche, (std::vector<std::int32_t>{360, 7, 10}));
     EXPECT_EQ(anzeige.aktKurs, "200");
     EXPECT_EQ(anzeige.veraenderung, "450 \xB0 rechts");
     EXPECT_EQ(anzeige.bildGrad, 450);
     EXPECT_EQ(anzeige.bildRichtung, "rechts");
     EXPECT_EQ(veraenderungImBild, 450);
     EXPECT_EQ(lesungenVorBild, 0); // the start time is read only after the picture
-    EXPECT_EQ(zeit.tickLesungen, 1);
+    EXPECT_EQ(uhr.tickLesungen, 1);
     EXPECT_EQ(Zustand.AktKurs, 200);
     EXPECT_EQ(Zustand.AktKursText, "200");
     EXPECT_EQ(Zustand.Veraenderung, 90);
@@ -179,14 +213,12 @@ struct ZiehungsFall {
     const char* richtungsWort;
 };
 
-class ZiehungTest : public testing::TestWithParam<ZiehungsFall> {};
+class ZiehungTest : public MitUebung, public testing::TestWithParam<ZiehungsFall> {};
 
 TEST_P(ZiehungTest, TabellenUndTexte) {
     const auto& f = GetParam();
-    SteuerbareLaufzeit zeit;
-    zeit.skript({f.kurs, f.wendung, f.richtung});
-    FakeAnzeige anzeige;
-    NeueZahlen(anzeige);
+    zufall.ziehungen = {f.kurs, f.wendung, f.richtung};
+    uebung.NeueZahlen(anzeige);
     EXPECT_EQ(anzeige.aktKurs, f.kursText);
     EXPECT_EQ(anzeige.veraenderung, f.wendungsText);
     EXPECT_EQ(anzeige.bildGrad, f.grad);
@@ -205,21 +237,19 @@ INSTANTIATE_TEST_SUITE_P(
                     ZiehungsFall{359, 5, 6, "359", "270 \xB0 links", 270, 270, "links"},
                     ZiehungsFall{10, 6, 7, "010", "450 \xB0 links", 450, 90, "links"}));
 
-TEST(NeueZahlenTest, BildfehlerNachFaltungUndStartzeit) {
-    SteuerbareLaufzeit zeit;
-    zeit.skript({300, 6, 8}); // 300, 450, links
-    zeit.ticks = 9000;
+TEST_F(NeueZahlenTest, BildfehlerNachFaltungUndStartzeit) {
+    zufall.ziehungen = {300, 6, 8}; // 300, 450, links
+    uhr.ticks = 9000;
     Zustand.StartZeit = 1234;
-    FakeAnzeige anzeige;
     anzeige.beimBild = [] {
-        throw EFOpenError("Datei img/450-links.jpg kann nicht ge\xF6"
-                          "ffnet werden");
+        throw Anzeigefehler("Datei img/450-links.jpg kann nicht ge\xF6"
+                            "ffnet werden");
     };
 
     try {
-        NeueZahlen(anzeige);
+        uebung.NeueZahlen(anzeige);
         FAIL() << "the picture failure did not pass on";
-    } catch (const EFOpenError& e) {
+    } catch (const Anzeigefehler& e) {
         EXPECT_STREQ(e.what(), "Datei img/450-links.jpg kann nicht ge\xF6"
                                "ffnet werden");
     }
@@ -229,31 +259,28 @@ TEST(NeueZahlenTest, BildfehlerNachFaltungUndStartzeit) {
     EXPECT_EQ(Zustand.StartZeit, 9000u);
 
     // The task on show can be answered and is timed from when it was posed.
-    zeit.ticks = 11000;
+    uhr.ticks = 11000;
     anzeige.endkurs = "210";
-    EXPECT_EQ(PruefeAntwort(anzeige), "Richtig!" ZEIT("2,000"));
+    EXPECT_EQ(uebung.PruefeAntwort(anzeige), "Richtig!" ZEIT("2,000"));
 }
 
-TEST(NeueZahlenTest, LaesstDasAntwortfeldUndAntwortInRuhe) {
-    SteuerbareLaufzeit zeit;
-    zeit.skript({1, 1, 1});
+TEST_F(NeueZahlenTest, LaesstDasAntwortfeldUndAntwortInRuhe) {
+    zufall.ziehungen = {1, 1, 1};
     Zustand.Antwort = 5;
     Zustand.StopZeit = 6;
-    FakeAnzeige anzeige;
-    NeueZahlen(anzeige);
+    uebung.NeueZahlen(anzeige);
     EXPECT_EQ(std::count(anzeige.aufrufe.begin(), anzeige.aufrufe.end(), "LiesEndkurs"), 0);
     EXPECT_EQ(Zustand.Antwort, 5);
     EXPECT_EQ(Zustand.StopZeit, 6u);
 }
 
-TEST(NeueZahlenTest, VerteilungMitFestemSeed) {
-    Randomize(20261215);
-    FakeAnzeige anzeige;
+TEST_F(NeueZahlenTest, VerteilungMitFestemSeed) {
+    zufall.Randomize(20261215);
     std::set<std::string> kurse;
     std::map<std::pair<std::int32_t, std::string>, int> paare;
     constexpr int kAufgaben = 140'000;
     for (int i = 0; i < kAufgaben; ++i) {
-        NeueZahlen(anzeige);
+        uebung.NeueZahlen(anzeige);
         kurse.insert(anzeige.aktKurs);
         ++paare[{anzeige.bildGrad, anzeige.bildRichtung}];
         ASSERT_NE(Zustand.Veraenderung, 450);

@@ -1,5 +1,5 @@
-#include "Konvertierung.h"
-#include "Fehler.h"
+#include "exercise/Konvertierung.h"
+#include "exercise/Fehler.h"
 
 #include <gtest/gtest.h>
 

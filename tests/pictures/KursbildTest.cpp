@@ -2,10 +2,11 @@
 // drawing into the picture area. Fixture files are made here with libjpeg's compressor and small
 // byte edits; drawn pixels are compared with libjpeg's own decoding of the same bytes.
 
-#include "Kursbild.h"
-#include "Fehler.h"
-#include "JpegWerkzeug.h"
-#include "KursbildTestzugang.h"
+#include "pictures/Bildfehler.h"
+#include "pictures/Bildhalter.h"
+#include "pictures/JpegBild.h"
+#include "pictures/Kursbilddatei.h"
+#include "tests/support/JpegWerkzeug.h"
 
 #include <QFile>
 
@@ -45,7 +46,6 @@ protected:
         tiefe_ = BildschirmTiefe();
     }
     void TearDown() override {
-        testzugang::SetzeDekodierFehler(-1, 0);
         SetzeBildschirmTiefe(tiefe_);
         fs::current_path(alterOrdner_);
         std::error_code egal;
@@ -501,15 +501,16 @@ TEST_P(AbbruchTest, ZeilenBleibenWeissDarunter) {
     ASSERT_FALSE(ref.fehler);
     const auto bild = JpegBild::AusDaten(daten);
 
-    testzugang::SetzeDekodierFehler(f.nachZeilen, JERR_HUFF_MISSING_CODE);
-    const Zeichnung erste = ZeichneFlaeche(*bild);
+    const Zeichnung erste = ZeichneFlaeche([&](QPainter& p) {
+        bild->Dekodiere(Abbruch{f.nachZeilen, JERR_HUFF_MISSING_CODE});
+        bild->Zeichne(p);
+    });
     EXPECT_EQ(erste.fehler, JERR_HUFF_MISSING_CODE);
     EXPECT_EQ(GemaltePixel(erste.leinwand), 0);
     EXPECT_TRUE(bild->HatBitmap());
     EXPECT_EQ(bild->DekodierteZeilen(), f.nachZeilen);
 
     // Decoding is not tried again, even once it would succeed.
-    testzugang::SetzeDekodierFehler(-1, 0);
     EXPECT_NO_THROW(bild->Dekodiere());
     const Zeichnung zweite = ZeichneFlaeche(*bild);
     EXPECT_FALSE(zweite.fehler);

@@ -7,14 +7,15 @@
 // resident memory after the first thousand tasks must grow by less than 1 MiB.
 //   wendaro_dauerlauf [TASKS]   (default 10000; exit code 0 when everything held)
 
-#include "Aufgabe.h"
-#include "JpegWerkzeug.h"
-#include "Kursbild.h"
-#include "Laufzeit.h"
-#include "Plattform.h"
-#include "Start.h"
-#include "U_Wendaro.h"
-#include "Zeichensatz.h"
+#include "exercise/Uebung.h"
+#include "pictures/JpegBild.h"
+#include "pictures/Kursbilddatei.h"
+#include "tests/support/Dialogprotokoll.h"
+#include "tests/support/JpegWerkzeug.h"
+#include "tests/support/SteuerbareUhr.h"
+#include "ui/Start.h"
+#include "ui/U_Wendaro.h"
+#include "ui/Zeichensatz.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,20 +36,12 @@
 #include <jerror.h>
 
 using namespace wendaro;
+using namespace wendaro::pruefung;
 
 namespace {
 
 const char* const kFehlt = "120-links.jpg";   // removed
 const char* const kKaputt = "270-rechts.jpg"; // its quantisation table renamed: decoding fails
-
-// Records both boxes instead of opening them.
-struct Protokoll : Dialoge {
-    QStringList urteile;
-    QStringList fehler;
-    void Piep() override {}
-    void Urteil(const QString& text) override { urteile << text; }
-    void Fehlerbox(const QString& text) override { fehler << text; }
-};
 
 long ResidentKiB() {
     std::ifstream statm("/proc/self/statm");
@@ -126,7 +119,8 @@ struct Zaehler {
 
 class Dauerlauf {
 public:
-    Dauerlauf(TForm1& form, Protokoll& protokoll) : form_(form), protokoll_(protokoll) {}
+    Dauerlauf(TForm1& form, const Uebung& uebung, Dialogprotokoll& protokoll)
+        : form_(form), zustand_(uebung.Zustand()), protokoll_(protokoll) {}
 
     // The task just posed: its labels, and at the load either its picture or the open error.
     void PruefePosieren(long nr, JpegBild* bildVorher) {
@@ -134,7 +128,7 @@ public:
         const std::string datei =
             teile.size() == 3 ? KursbildDatei(teile[0].toInt(), VonQt(teile[2])) : std::string();
         Pruefe(!datei.empty(), nr, QStringLiteral("turn text: ") + form_.AndersKurslabel->text());
-        Pruefe(form_.AktKursLabel->text() == ZuQt(Zustand.AktKursText), nr,
+        Pruefe(form_.AktKursLabel->text() == ZuQt(zustand_.AktKursText), nr,
                QStringLiteral("heading label"));
         fehlt_ = datei == std::string("img/") + kFehlt;
         kaputt_ = datei == std::string("img/") + kKaputt;
@@ -185,7 +179,7 @@ public:
     // Answers the task on show in one of five ways; each poses the next task.
     void Antworte(long nr, std::mt19937& zufall) {
         const std::int32_t soll =
-            RichtigerKurs(Zustand.AktKurs, Zustand.Veraenderung, Zustand.Richtung);
+            RichtigerKurs(zustand_.AktKurs, zustand_.Veraenderung, zustand_.Richtung);
         JpegBild* bild = form_.Kursbild->Picture().Bild();
         protokoll_.urteile.clear();
         switch (nr % 5) {
@@ -239,7 +233,8 @@ public:
 
 private:
     TForm1& form_;
-    Protokoll& protokoll_;
+    const Uebungszustand& zustand_;
+    Dialogprotokoll& protokoll_;
     Zaehler zaehler_;
     bool fehlt_ = false;
     bool kaputt_ = false;
@@ -261,22 +256,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot set up the picture folder\n");
         return 2;
     }
-    Protokoll protokoll;
-    SetzeDialoge(&protokoll);
-    std::uint32_t ticks = 1000;
-    SetzeTickQuelle([&ticks] { return ticks += 1234; });
-    std::mt19937 zufall(20240229);
-    SetzeZufallsQuelle([&zufall](std::int32_t bereich) {
-        return std::uniform_int_distribution<std::int32_t>(0, bereich - 1)(zufall);
-    });
+    Dialogprotokoll protokoll;
+    DialogeErsetzt dialoge(protokoll);
+    SteuerbareUhr uhr;
+    uhr.ticks = 1000;
+    uhr.naechste = [&uhr] { return uhr.ticks += 1234; };
+    uhr.mitternacht = 20240229; // the engine's draws, seeded by the window's FormCreate
+    SkriptZufall ziehungen;
+    Uebung uebung(uhr, ziehungen);
+    std::mt19937 zufall(20240229); // the answers
 
     // The first task is posed while the window is built, against the design-time picture.
     long rssNachTausend = 0;
     {
-        std::unique_ptr<TForm1> form = ErzeugeForm1();
+        std::unique_ptr<TForm1> form = ErzeugeForm1(uebung);
         ZeigeForm1(*form);
         QCoreApplication::processEvents();
-        Dauerlauf lauf(*form, protokoll);
+        Dauerlauf lauf(*form, uebung, protokoll);
         lauf.PruefePosieren(0, nullptr);
         for (long nr = 0; nr < aufgaben; ++nr) {
             lauf.PruefeZeichnen(nr);
@@ -309,9 +305,6 @@ int main(int argc, char** argv) {
         }
     }
     QCoreApplication::processEvents();
-    SetzeDialoge(nullptr);
-    SetzeTickQuelle({});
-    SetzeZufallsQuelle({});
     std::printf("%s\n", verstoesse == 0 ? "soak: all tasks held" : "soak: FAILED");
     return verstoesse == 0 ? 0 : 1;
 }

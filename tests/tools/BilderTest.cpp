@@ -1,6 +1,9 @@
 // The pictures and icons in the repository: the files the program reads at run time, in the
 // form it expects, and drawings that show what their names say.
 
+#include "base/Wendungen.h"
+#include "pictures/Jpeg.h"
+
 #include <QFile>
 #include <QImage>
 #include <QXmlStreamReader>
@@ -8,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,8 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace {
 
@@ -47,37 +47,20 @@ struct Jpeg {
     }
 };
 
-struct Fehlerfalle {
-    jpeg_error_mgr mgr;
-    std::jmp_buf sprung;
-};
-
-void FehlerAus(j_common_ptr cinfo) {
-    std::longjmp(reinterpret_cast<Fehlerfalle*>(cinfo->err)->sprung, 1);
-}
-
-// Only plain data lives in this frame while libjpeg may jump out of it.
+// Decodes the file as the program does, but into three bytes a pixel.
 bool Dekodiere(const std::vector<unsigned char>& daten, Jpeg& j) {
-    jpeg_decompress_struct cinfo;
-    Fehlerfalle falle;
-    cinfo.err = jpeg_std_error(&falle.mgr);
-    falle.mgr.error_exit = FehlerAus;
-    if (setjmp(falle.sprung)) {
-        jpeg_destroy_decompress(&cinfo);
+    wendaro::jpeg::Leser leser;
+    const jpeg_decompress_struct& cinfo = leser.Info();
+    if (!leser.LiesKopf(daten.data(), daten.size(),
+                        {JPEG_APP0 + 1, JPEG_APP0 + 12, JPEG_APP0 + 13, JPEG_APP0 + 14})) {
         return false;
     }
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, daten.data(), static_cast<unsigned long>(daten.size()));
-    for (int m : {JPEG_APP0 + 1, JPEG_APP0 + 12, JPEG_APP0 + 13, JPEG_APP0 + 14}) {
-        jpeg_save_markers(&cinfo, m, 0xffff);
-    }
-    jpeg_read_header(&cinfo, TRUE);
     j.breite = static_cast<int>(cinfo.image_width);
     j.hoehe = static_cast<int>(cinfo.image_height);
     j.komponenten = cinfo.num_components;
     j.kompsImErstenScan = cinfo.comps_in_scan;
     j.progressiv = cinfo.progressive_mode;
-    j.mehrereScans = jpeg_has_multiple_scans(&cinfo);
+    j.mehrereScans = jpeg_has_multiple_scans(&leser.Info());
     j.restartIntervall = cinfo.restart_interval;
     for (int i = 0; i < cinfo.num_components; ++i) {
         j.abtastung.emplace_back(cinfo.comp_info[i].h_samp_factor,
@@ -87,16 +70,12 @@ bool Dekodiere(const std::vector<unsigned char>& daten, Jpeg& j) {
         j.segmente.push_back(
             {m->marker, std::string(reinterpret_cast<const char*>(m->data), m->data_length)});
     }
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    j.rgb.resize(static_cast<size_t>(j.breite) * j.hoehe * 3);
-    while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW zeile = &j.rgb[static_cast<size_t>(cinfo.output_scanline) * j.breite * 3];
-        jpeg_read_scanlines(&cinfo, &zeile, 1);
+    if (!leser.StelleEin(wendaro::jpeg::Ausgabe::Rgb) || !leser.Starte() ||
+        cinfo.output_components != 3) {
+        return false;
     }
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    return true;
+    j.rgb.resize(static_cast<size_t>(j.breite) * j.hoehe * 3);
+    return leser.LiesZeilen(j.rgb.data(), std::ptrdiff_t(j.breite) * 3);
 }
 
 Jpeg LiesJpeg(const std::string& pfad) {
@@ -135,7 +114,7 @@ double StartX(const Jpeg& j) {
     return -1;
 }
 
-constexpr int Wendungen[] = {60, 90, 120, 150, 180, 270, 450};
+using wendaro::kWendungen;
 
 // Shared by the turn pictures and the design-time picture: baseline, 150 x 150, drawn in greys
 // on white with some ink.
@@ -192,11 +171,11 @@ TEST_P(Wendebild, LinksIstDasSpiegelbildVonRechts) {
     EXPECT_GT(StartX(l), l.breite / 2.0 + 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wendungen, Wendebild, testing::ValuesIn(Wendungen));
+INSTANTIATE_TEST_SUITE_P(Wendungen, Wendebild, testing::ValuesIn(kWendungen));
 
 TEST(Wendebilder, SindAlleVerschieden) {
     std::vector<Jpeg> bilder;
-    for (int grad : Wendungen) {
+    for (int grad : kWendungen) {
         bilder.push_back(LiesJpeg(Name(grad, true)));
         ASSERT_EQ(bilder.back().fehler, "") << grad;
     }
@@ -208,7 +187,7 @@ TEST(Wendebilder, SindAlleVerschieden) {
                     abweichend += std::abs(bilder[a].Grau(x, y) - bilder[b].Grau(x, y)) > 100;
                 }
             }
-            EXPECT_GT(abweichend, 100) << Wendungen[a] << " and " << Wendungen[b];
+            EXPECT_GT(abweichend, 100) << kWendungen[a] << " and " << kWendungen[b];
         }
     }
 }

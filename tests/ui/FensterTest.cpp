@@ -1,11 +1,11 @@
 // The main window on the offscreen platform: start-up, layout, keys, handlers and boxes.
 
-#include "Aufgabe.h"
-#include "Laufzeit.h"
-#include "Plattform.h"
-#include "Start.h"
-#include "U_Wendaro.h"
-#include "Zeichensatz.h"
+#include "exercise/Uebung.h"
+#include "tests/support/Dialogprotokoll.h"
+#include "tests/support/SteuerbareUhr.h"
+#include "ui/Start.h"
+#include "ui/U_Wendaro.h"
+#include "ui/Zeichensatz.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,35 +27,7 @@
 #include <memory>
 
 using namespace wendaro;
-
-namespace {
-
-// Counts beeps and records both boxes instead of opening them.
-struct Protokoll : Dialoge {
-    int beeps = 0;
-    QStringList urteile;
-    QStringList fehler;
-    std::function<void()> beimUrteil; // runs while the "box" is open
-    std::function<void()> beimFehler;
-    bool fensterSichtbarBeimFehler = false;
-
-    void Piep() override { ++beeps; }
-    void Urteil(const QString& text) override {
-        urteile << text;
-        if (beimUrteil) {
-            beimUrteil();
-        }
-    }
-    void Fehlerbox(const QString& text) override {
-        fehler << text;
-        fensterSichtbarBeimFehler = Form1 && Form1->isVisible();
-        if (beimFehler) {
-            beimFehler();
-        }
-    }
-};
-
-} // namespace
+using namespace wendaro::pruefung;
 
 class FensterTest : public QObject {
     Q_OBJECT
@@ -63,9 +35,15 @@ class FensterTest : public QObject {
 private:
     QTemporaryDir arbeit_;
     QString altesVerzeichnis_;
-    Protokoll protokoll_;
+    Dialogprotokoll protokoll_;
+    std::unique_ptr<DialogeErsetzt> dialoge_;
+    // A fresh engine for each test, on a clock the test sets.
+    SteuerbareUhr uhr_;
+    SystemZufall zufall_;
+    std::unique_ptr<Uebung> uebung_;
     std::unique_ptr<TForm1> form_;
-    std::uint32_t ticks_ = 1000;
+
+    const Uebungszustand& zustand() const { return uebung_->Zustand(); }
 
     void kopiereBilder() {
         QDir().mkpath(arbeit_.filePath(QStringLiteral("img")));
@@ -82,7 +60,7 @@ private:
     }
 
     void starte() {
-        form_ = ErzeugeForm1();
+        form_ = ErzeugeForm1(*uebung_);
         ZeigeForm1(*form_);
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         QCoreApplication::processEvents();
@@ -104,14 +82,14 @@ private slots:
         altesVerzeichnis_ = QDir::currentPath();
         QVERIFY(QDir::setCurrent(arbeit_.path()));
         RichteAnwendungEin(*qApp);
-        SetzeDialoge(&protokoll_);
-        SetzeTickQuelle([this] { return ticks_; });
+        dialoge_ = std::make_unique<DialogeErsetzt>(protokoll_);
     }
 
     void init() {
         kopiereBilder();
-        protokoll_ = Protokoll{};
-        ticks_ = 1000;
+        protokoll_.Leere();
+        uhr_.ticks = 1000;
+        uebung_ = std::make_unique<Uebung>(uhr_, zufall_);
         starte();
     }
 
@@ -121,24 +99,23 @@ private slots:
     }
 
     void cleanupTestCase() {
-        SetzeDialoge(nullptr);
-        SetzeTickQuelle({});
+        dialoge_.reset();
         QDir::setCurrent(altesVerzeichnis_);
     }
 
     void startZustand() {
-        QCOMPARE(form_->AktKursLabel->text(), ZuQt(Zustand.AktKursText));
+        QCOMPARE(form_->AktKursLabel->text(), ZuQt(zustand().AktKursText));
         QCOMPARE(form_->AktKursLabel->text().size(), 3);
         QVERIFY(form_->AndersKurslabel->text().contains(QStringLiteral(" \u00b0 ")));
-        QVERIFY(form_->AndersKurslabel->text().endsWith(ZuQt(Zustand.Richtung)));
+        QVERIFY(form_->AndersKurslabel->text().endsWith(ZuQt(zustand().Richtung)));
         QVERIFY(!form_->AndersKurslabel->isVisible());
         QVERIFY(!form_->Label2->isVisible());
         QVERIFY(!form_->CheckBox1->isChecked());
         QVERIFY(form_->EndkursEdit->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), form_->EndkursEdit);
-        QCOMPARE(Zustand.StartZeit, 1000u);
+        QCOMPARE(zustand().StartZeit, 1000u);
         QVERIFY(protokoll_.fehler.isEmpty());
-        QVERIFY(Zustand.Veraenderung != 450);
+        QVERIFY(zustand().Veraenderung != 450);
     }
 
     void fensterEigenschaften() {
@@ -378,14 +355,14 @@ private slots:
         form_->EndkursEdit->deselect();
         form_->EndkursEdit->end(false);
         QCOMPARE(QApplication::focusWidget(), ziel);
-        const std::uint32_t startVorher = Zustand.StartZeit;
-        ticks_ = 5000;
+        const std::uint32_t startVorher = zustand().StartZeit;
+        uhr_.ticks = 5000;
 
         tippe(ziel, taste, Qt::KeyboardModifiers(mods), text);
 
         QCOMPARE(protokoll_.urteile.size(), urteile);
         QCOMPARE(protokoll_.beeps, beeps);
-        QCOMPARE(Zustand.StartZeit != startVorher, neueAufgabe);
+        QCOMPARE(zustand().StartZeit != startVorher, neueAufgabe);
         QCOMPARE(form_->EndkursEdit->text(), nachher);
         QCOMPARE(form_->CheckBox1->isChecked(), angehakt);
         QCOMPARE(form_->AndersKurslabel->isVisible(), angehakt);
@@ -429,7 +406,7 @@ private slots:
         QFETCH(QString, antwort);
         QFETCH(bool, richtig);
         const std::int32_t soll =
-            RichtigerKurs(Zustand.AktKurs, Zustand.Veraenderung, Zustand.Richtung);
+            RichtigerKurs(zustand().AktKurs, zustand().Veraenderung, zustand().Richtung);
         QString eingabe = antwort;
         if (antwort.isEmpty()) {
             eingabe = QString::number(soll);
@@ -444,9 +421,9 @@ private slots:
         protokoll_.beimUrteil = [&] {
             feldImUrteil = form_->EndkursEdit->text();
             kursImUrteil = form_->AktKursLabel->text();
-            ticks_ = 99999; // the box's time does not count
+            uhr_.ticks = 99999; // the box's time does not count
         };
-        ticks_ = 13345;
+        uhr_.ticks = 13345;
         form_->GoButton->click();
 
         QCOMPARE(protokoll_.urteile.size(), 1);
@@ -457,16 +434,16 @@ private slots:
         QCOMPARE(protokoll_.urteile.first(), erwartet);
         QCOMPARE(feldImUrteil, eingabe);
         QCOMPARE(kursImUrteil, kursVorher);
-        QCOMPARE(Zustand.StartZeit, 99999u);
+        QCOMPARE(zustand().StartZeit, 99999u);
         QVERIFY(form_->EndkursEdit->text().isEmpty());
-        QCOMPARE(form_->AktKursLabel->text(), ZuQt(Zustand.AktKursText));
+        QCOMPARE(form_->AktKursLabel->text(), ZuQt(zustand().AktKursText));
     }
 
     void neueAufgabeLaesstDasFeld() {
         form_->EndkursEdit->setText(QStringLiteral("123"));
-        ticks_ = 2000;
+        uhr_.ticks = 2000;
         form_->NeuButton->click();
-        QCOMPARE(Zustand.StartZeit, 2000u);
+        QCOMPARE(zustand().StartZeit, 2000u);
         QCOMPARE(form_->EndkursEdit->text(), QStringLiteral("123"));
         QVERIFY(protokoll_.urteile.isEmpty());
         QCOMPARE(QApplication::focusWidget(), form_->EndkursEdit);
@@ -500,9 +477,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, inMeldung);
         form_->EndkursEdit->setText(text);
-        const std::uint32_t start = Zustand.StartZeit;
+        const std::uint32_t start = zustand().StartZeit;
         const QString kurs = form_->AktKursLabel->text();
-        ticks_ = 4000;
+        uhr_.ticks = 4000;
         form_->GoButton->click();
         QCOMPARE(
             protokoll_.fehler,
@@ -510,8 +487,8 @@ private slots:
         QVERIFY(protokoll_.urteile.isEmpty());
         QCOMPARE(form_->EndkursEdit->text(), text);
         QCOMPARE(form_->AktKursLabel->text(), kurs);
-        QCOMPARE(Zustand.StartZeit, start);
-        QCOMPARE(Zustand.StopZeit, 4000u);
+        QCOMPARE(zustand().StartZeit, start);
+        QCOMPARE(zustand().StopZeit, 4000u);
     }
 
     void eingefuegterTextUngefiltert() {
@@ -524,21 +501,21 @@ private slots:
     void bildfehlerNachDemUrteil() {
         QVERIFY(QDir(arbeit_.filePath(QStringLiteral("img"))).removeRecursively());
         form_->EndkursEdit->setText(QStringLiteral("5"));
-        ticks_ = 7000;
+        uhr_.ticks = 7000;
         form_->GoButton->click();
         QCOMPARE(protokoll_.urteile.size(), 1);
         QCOMPARE(protokoll_.fehler.size(), 1);
-        const std::string datei = "img/" + std::to_string(Zustand.Veraenderung) + "-";
+        const std::string datei = "img/" + std::to_string(zustand().Veraenderung) + "-";
         QVERIFY2(protokoll_.fehler.first().startsWith(QStringLiteral("Datei img/")),
                  qPrintable(protokoll_.fehler.first()));
         QVERIFY(protokoll_.fehler.first().endsWith(
             QStringLiteral(" kann nicht ge\u00f6ffnet werden.")));
-        QVERIFY(protokoll_.fehler.first().contains(ZuQt(Zustand.Richtung)));
+        QVERIFY(protokoll_.fehler.first().contains(ZuQt(zustand().Richtung)));
         // The task on show is the new one: empty field, folded turn, its own start time.
         QVERIFY(form_->EndkursEdit->text().isEmpty());
-        QCOMPARE(form_->AktKursLabel->text(), ZuQt(Zustand.AktKursText));
-        QVERIFY(Zustand.Veraenderung != 450);
-        QCOMPARE(Zustand.StartZeit, 7000u);
+        QCOMPARE(form_->AktKursLabel->text(), ZuQt(zustand().AktKursText));
+        QVERIFY(zustand().Veraenderung != 450);
+        QCOMPARE(zustand().StartZeit, 7000u);
     }
 
     void leeresBildMeldetSichEinmalBeimZeichnen() {
@@ -577,11 +554,11 @@ private slots:
     void startOhneBilderordner() {
         form_.reset();
         QVERIFY(QDir(arbeit_.filePath(QStringLiteral("img"))).removeRecursively());
-        form_ = ErzeugeForm1();
+        form_ = ErzeugeForm1(*uebung_);
         QCOMPARE(protokoll_.fehler.size(), 1);
         QVERIFY(!protokoll_.fensterSichtbarBeimFehler);
         QVERIFY(protokoll_.fehler.first().startsWith(QStringLiteral("Datei img/")));
-        QCOMPARE(form_->AktKursLabel->text(), ZuQt(Zustand.AktKursText));
+        QCOMPARE(form_->AktKursLabel->text(), ZuQt(zustand().AktKursText));
         ZeigeForm1(*form_);
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         // The design-time picture stays.

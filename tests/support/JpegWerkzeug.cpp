@@ -1,10 +1,9 @@
-#include "JpegWerkzeug.h"
+#include "tests/support/JpegWerkzeug.h"
 
-#include "Fehler.h"
+#include "pictures/Bildfehler.h"
+#include "pictures/Jpeg.h"
 
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio> // jpeglib.h needs FILE
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,161 +12,48 @@
 #include <stdexcept>
 
 #include <jerror.h>
-#include <jpeglib.h>
 
 namespace wendaro::pruefung {
 
 namespace {
 
-// ---- Compressing --------------------------------------------------------------------------
-
-struct Fehlerfalle {
-    jpeg_error_mgr pub;
-    std::jmp_buf sprung;
-    int code;
-};
-
-extern "C" {
-static void Springe(j_common_ptr cinfo) {
-    auto* falle = reinterpret_cast<Fehlerfalle*>(cinfo->err);
-    falle->code = cinfo->err->msg_code;
-    std::longjmp(falle->sprung, 1);
-}
-static void Schweige(j_common_ptr, int) {}
-}
-
-void StelleFalle(Fehlerfalle* falle) {
-    jpeg_std_error(&falle->pub);
-    falle->pub.error_exit = Springe;
-    falle->pub.emit_message = Schweige;
-    falle->code = -1;
-}
-
-struct Kompression {
-    jpeg_compress_struct cinfo;
-    Fehlerfalle falle;
-    unsigned char* ziel;
-    unsigned long groesse;
-};
-
-// Plain C data only in this frame, as the library's error path jumps back into it.
-bool KomprimiereC(Kompression* k, const Muster* m, const unsigned char* pixel) {
-    k->cinfo.err = &k->falle.pub;
-    StelleFalle(&k->falle);
-    if (setjmp(k->falle.sprung)) {
-        jpeg_destroy_compress(&k->cinfo);
-        return false;
-    }
-    jpeg_create_compress(&k->cinfo);
-    jpeg_mem_dest(&k->cinfo, &k->ziel, &k->groesse);
-    k->cinfo.image_width = JDIMENSION(m->breite);
-    k->cinfo.image_height = JDIMENSION(m->hoehe);
-    k->cinfo.input_components = m->grau ? 1 : 3;
-    k->cinfo.in_color_space = m->grau ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&k->cinfo);
-    jpeg_set_quality(&k->cinfo, 85, TRUE);
-    if (m->progressiv) {
-        jpeg_simple_progression(&k->cinfo);
-    }
-    k->cinfo.arith_code = m->arithmetisch ? TRUE : FALSE;
-    jpeg_start_compress(&k->cinfo, TRUE);
-    const int schritt = m->breite * (m->grau ? 1 : 3);
-    while (k->cinfo.next_scanline < k->cinfo.image_height) {
-        JSAMPROW zeile = const_cast<unsigned char*>(pixel) + k->cinfo.next_scanline * schritt;
-        jpeg_write_scanlines(&k->cinfo, &zeile, 1);
-    }
-    jpeg_finish_compress(&k->cinfo);
-    jpeg_destroy_compress(&k->cinfo);
-    return true;
-}
-
 // ---- Decoding -------------------------------------------------------------------------------
 
-struct Dekompression {
-    jpeg_decompress_struct cinfo;
-    Fehlerfalle falle;
-    void* kontext;
-    void (*begonnen)(void* kontext, j_decompress_ptr cinfo);
-    void (*zeile)(void* kontext, j_decompress_ptr cinfo, int y, JSAMPROW werte);
-};
-
-bool DekomprimiereC(Dekompression* d, const unsigned char* daten, unsigned long laenge, int tiefe) {
-    d->cinfo.err = &d->falle.pub;
-    StelleFalle(&d->falle);
-    if (setjmp(d->falle.sprung)) {
-        jpeg_destroy_decompress(&d->cinfo);
-        return false;
-    }
-    jpeg_create_decompress(&d->cinfo);
-    jpeg_mem_src(&d->cinfo, daten, laenge);
-    jpeg_read_header(&d->cinfo, TRUE);
-    d->cinfo.dct_method = JDCT_FLOAT;
-    d->cinfo.do_fancy_upsampling = TRUE;
-    d->cinfo.do_block_smoothing = TRUE;
-    if (d->cinfo.jpeg_color_space == JCS_GRAYSCALE) {
-        d->cinfo.out_color_space = JCS_GRAYSCALE;
-        d->cinfo.quantize_colors = TRUE;
-        d->cinfo.desired_number_of_colors = 236;
-        d->cinfo.two_pass_quantize = FALSE;
-        d->cinfo.dither_mode = JDITHER_FS;
-    } else {
-        d->cinfo.out_color_space = JCS_RGB;
-        if (tiefe <= 8) {
-            d->cinfo.quantize_colors = TRUE;
-            d->cinfo.desired_number_of_colors = 236;
-            d->cinfo.two_pass_quantize = TRUE;
-            d->cinfo.dither_mode = JDITHER_FS;
+// The decoder's colour map as opaque colours; empty without one. Copied when decoding starts,
+// as the library frees it when decoding finishes.
+std::vector<QRgb> Farbtabelle(const jpeg_decompress_struct& cinfo) {
+    std::vector<QRgb> farben;
+    if (cinfo.quantize_colors) {
+        for (int i = 0; i < cinfo.actual_number_of_colors; ++i) {
+            const int r = cinfo.colormap[0][i];
+            const int g = cinfo.out_color_components == 1 ? r : cinfo.colormap[1][i];
+            const int b = cinfo.out_color_components == 1 ? r : cinfo.colormap[2][i];
+            farben.push_back(qRgb(r, g, b));
         }
     }
-    jpeg_start_decompress(&d->cinfo);
-    d->begonnen(d->kontext, &d->cinfo);
-    JSAMPARRAY puffer = (*d->cinfo.mem->alloc_sarray)(
-        reinterpret_cast<j_common_ptr>(&d->cinfo), JPOOL_IMAGE,
-        d->cinfo.output_width * JDIMENSION(d->cinfo.output_components), 1);
-    while (d->cinfo.output_scanline < d->cinfo.output_height) {
-        jpeg_read_scanlines(&d->cinfo, puffer, 1);
-        d->zeile(d->kontext, &d->cinfo, int(d->cinfo.output_scanline) - 1, puffer[0]);
-    }
-    jpeg_finish_decompress(&d->cinfo);
-    jpeg_destroy_decompress(&d->cinfo);
-    return true;
+    return farben;
 }
 
-void Begonnen(void* kontext, j_decompress_ptr cinfo) {
-    auto* ref = static_cast<Referenz*>(kontext);
-    ref->bild = QImage(int(cinfo->output_width), int(cinfo->output_height), QImage::Format_RGB32);
-    ref->bild.fill(Qt::white);
-    if (cinfo->quantize_colors) {
-        int besterAbstand = 3 * 255 * 255 + 1;
-        for (int i = 0; i < cinfo->actual_number_of_colors; ++i) {
-            const int r = cinfo->colormap[0][i];
-            const int g = cinfo->out_color_components == 1 ? r : cinfo->colormap[1][i];
-            const int b = cinfo->out_color_components == 1 ? r : cinfo->colormap[2][i];
-            const int abstand =
-                (255 - r) * (255 - r) + (255 - g) * (255 - g) + (255 - b) * (255 - b);
-            if (abstand < besterAbstand) {
-                besterAbstand = abstand;
-                ref->weiss = qRgb(r, g, b);
-            }
+void Begonnen(Referenz& ref, const jpeg_decompress_struct& cinfo, const std::vector<QRgb>& farben) {
+    ref.bild = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    ref.bild.fill(Qt::white);
+    int besterAbstand = 3 * 255 * 255 + 1;
+    for (const QRgb farbe : farben) {
+        const int r = qRed(farbe), g = qGreen(farbe), b = qBlue(farbe);
+        const int abstand = (255 - r) * (255 - r) + (255 - g) * (255 - g) + (255 - b) * (255 - b);
+        if (abstand < besterAbstand) {
+            besterAbstand = abstand;
+            ref.weiss = farbe;
         }
     }
 }
 
-void Zeile(void* kontext, j_decompress_ptr cinfo, int y, JSAMPROW werte) {
-    auto* ref = static_cast<Referenz*>(kontext);
-    auto* ziel = reinterpret_cast<QRgb*>(ref->bild.scanLine(y));
-    for (int x = 0; x < int(cinfo->output_width); ++x) {
-        if (cinfo->quantize_colors) {
-            const int i = werte[x];
-            const int r = cinfo->colormap[0][i];
-            ziel[x] = cinfo->out_color_components == 1
-                          ? qRgb(r, r, r)
-                          : qRgb(r, cinfo->colormap[1][i], cinfo->colormap[2][i]);
-        } else {
-            ziel[x] = qRgb(werte[3 * x], werte[3 * x + 1], werte[3 * x + 2]);
-        }
+void Zeile(Referenz& ref, const std::vector<QRgb>& farben, int y, const JSAMPLE* werte) {
+    auto* ziel = reinterpret_cast<QRgb*>(ref.bild.scanLine(y));
+    for (int x = 0; x < ref.bild.width(); ++x) {
+        ziel[x] = farben.empty() ? qRgb(werte[3 * x], werte[3 * x + 1], werte[3 * x + 2])
+                                 : farben[werte[x]];
     }
-    ref->zeilen = y + 1;
 }
 
 // ---- Segments -------------------------------------------------------------------------------
@@ -237,14 +123,35 @@ Bytes KodiereJpeg(const Muster& m) {
             }
         }
     }
-    Kompression k;
-    std::memset(&k, 0, sizeof k);
-    if (!KomprimiereC(&k, &m, pixel.data())) {
-        std::free(k.ziel);
-        throw std::runtime_error("compression failed, code " + std::to_string(k.falle.code));
+    jpeg::Schreiber schreiber;
+    unsigned char* ziel = nullptr;
+    unsigned long groesse = 0;
+    const bool gut = schreiber.Schritt([&](j_compress_ptr cinfo) {
+        jpeg_mem_dest(cinfo, &ziel, &groesse);
+        cinfo->image_width = JDIMENSION(m.breite);
+        cinfo->image_height = JDIMENSION(m.hoehe);
+        cinfo->input_components = komponenten;
+        cinfo->in_color_space = m.grau ? JCS_GRAYSCALE : JCS_RGB;
+        jpeg_set_defaults(cinfo);
+        jpeg_set_quality(cinfo, 85, TRUE);
+        if (m.progressiv) {
+            jpeg_simple_progression(cinfo);
+        }
+        cinfo->arith_code = m.arithmetisch ? TRUE : FALSE;
+        jpeg_start_compress(cinfo, TRUE);
+        const int schritt = m.breite * komponenten;
+        while (cinfo->next_scanline < cinfo->image_height) {
+            JSAMPROW zeile = pixel.data() + cinfo->next_scanline * schritt;
+            jpeg_write_scanlines(cinfo, &zeile, 1);
+        }
+        jpeg_finish_compress(cinfo);
+    });
+    if (!gut) {
+        std::free(ziel);
+        throw std::runtime_error("compression failed, code " + std::to_string(schreiber.Code()));
     }
-    Bytes jpeg(k.ziel, k.ziel + k.groesse);
-    std::free(k.ziel);
+    Bytes jpeg(ziel, ziel + groesse);
+    std::free(ziel);
     return jpeg;
 }
 
@@ -380,13 +287,29 @@ Bytes MitExifOrientierung(const Bytes& jpeg, int wert) {
 
 Referenz DekodiereMitLibjpeg(const Bytes& jpeg, int tiefe) {
     Referenz ref;
-    Dekompression d;
-    std::memset(&d, 0, sizeof d);
-    d.kontext = &ref;
-    d.begonnen = Begonnen;
-    d.zeile = Zeile;
-    if (!DekomprimiereC(&d, jpeg.data(), static_cast<unsigned long>(jpeg.size()), tiefe)) {
-        ref.fehler = d.falle.code;
+    jpeg::Leser leser;
+    const jpeg_decompress_struct& cinfo = leser.Info();
+    if (!leser.LiesKopf(jpeg.data(), jpeg.size()) ||
+        !leser.StelleEin(tiefe <= 8 ? jpeg::Ausgabe::Palette : jpeg::Ausgabe::Rgb) ||
+        !leser.Starte()) {
+        ref.fehler = leser.Code();
+        return ref;
+    }
+    const std::vector<QRgb> farben = Farbtabelle(cinfo);
+    Begonnen(ref, cinfo, farben);
+    // The rows one at a time, each taken over before the next, as far as they come.
+    const std::size_t breite = std::size_t(cinfo.output_width) * cinfo.output_components;
+    std::vector<JSAMPLE> zeile(breite);
+    for (int y = 0; y < int(cinfo.output_height); ++y) {
+        const bool gut = leser.LiesZeilen(zeile.data(), 0, JDIMENSION(y + 1));
+        if (cinfo.output_scanline > JDIMENSION(y)) {
+            Zeile(ref, farben, y, zeile.data());
+            ref.zeilen = y + 1;
+        }
+        if (!gut) {
+            ref.fehler = leser.Code();
+            return ref;
+        }
     }
     return ref;
 }

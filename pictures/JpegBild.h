@@ -1,13 +1,11 @@
 #pragma once
 
-// The turn pictures: which file belongs to a turn, loading a JPEG file with its header, decoding
-// it once at its first drawing, and drawing it unscaled at the top-left of the picture area.
-// Errors are thrown as wendaro::Fehler subclasses (EFOpenError, EReadError, EJPEG) from C++ code
-// only; the JPEG library's own errors never unwind through its C frames.
+// One loaded JPEG picture: the file's bytes, the facts of its header, and, from its first
+// drawing on, the decoded bitmap, drawn unscaled at the top-left of the picture area. Errors are
+// thrown as EFOpenError, EReadError and EJPEG (pictures/Bildfehler.h), from C++ code only.
 
 #include <QImage>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,16 +15,19 @@ class QPainter;
 
 namespace wendaro {
 
-// "img/<turn>-<direction>.jpg" for the fourteen pairs; empty for any other pair.
-std::string KursbildDatei(std::int32_t grad, const std::string& richtung);
-
 // The colour depth of the display (bits per pixel); read once at start-up by the window and
 // settable by tests. Colour pictures are reduced to 236 colours on displays of 8 bits or fewer.
 void SetzeBildschirmTiefe(int bitsProPixel);
 int BildschirmTiefe();
 
-// One loaded JPEG picture: the file's bytes, the facts of its header, and, from its first
-// drawing on, the decoded bitmap.
+// A decoding that stops after `nachZeilen` rows with the library's message code `code`, as a
+// damaged later part of a file would; tests pass it in, as no file does that reliably at a
+// chosen row.
+struct Abbruch {
+    int nachZeilen;
+    int code;
+};
+
 class JpegBild {
 public:
     // Reads the whole file and, unless it is empty, its header.
@@ -57,13 +58,13 @@ public:
     void Zeichne(QPainter& painter);
 
     // Decodes now if not done yet; throws EJPEG as Zeichne would. For tests and benchmarks.
-    void Dekodiere();
+    void Dekodiere(std::optional<Abbruch> abbruch = std::nullopt);
 
 private:
     JpegBild() = default;
     void LiesKopf();
     // Decodes into bitmap_; returns the library's message code of a failure, if any.
-    std::optional<int> DekodiereInBitmap();
+    std::optional<int> DekodiereInBitmap(std::optional<Abbruch> abbruch);
 
     std::vector<unsigned char> daten_;
     int breite_ = 0;
@@ -74,26 +75,6 @@ private:
     bool bitmapAngelegt_ = false;
     int zeilen_ = 0;
     QImage bitmap_;
-};
-
-// The picture holder of the picture area: owns exactly one picture object.
-class Bildhalter {
-public:
-    // Starts with the design-time picture, its header read.
-    Bildhalter();
-    ~Bildhalter();
-
-    // Loads the file into a new object and installs it only when that succeeded; on any
-    // failure the installed picture stays exactly as it was and the error passes on.
-    void LadeDatei(const std::string& name);
-
-    // Draws the installed picture (see JpegBild::Zeichne).
-    void Zeichne(QPainter& painter);
-
-    JpegBild* Bild() { return bild_.get(); }
-
-private:
-    std::unique_ptr<JpegBild> bild_;
 };
 
 } // namespace wendaro

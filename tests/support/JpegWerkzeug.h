@@ -4,7 +4,7 @@
 // byte edits of them, libjpeg's own decoding of the same bytes for comparison, and drawing onto
 // a marked canvas the way the window draws the picture area.
 
-#include "Kursbild.h"
+#include "pictures/JpegBild.h"
 
 #include <QImage>
 #include <QPainter>
