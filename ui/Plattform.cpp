@@ -21,8 +21,11 @@ namespace {
 Dialoge* gesetzteDialoge = nullptr;
 
 QMessageBox* neueBox(QMessageBox::Icon icon, const QString& text) {
-    // No parent: the box centres on the screen, not on the window.
-    auto* box = new QMessageBox(icon, QStringLiteral("Wendaro"), text, QMessageBox::Ok);
+    // No parent: the box centres on the screen, not on the window. A plain line feed breaks the
+    // line as CR LF does, and assistive technology reads no stray carriage return.
+    auto* box = new QMessageBox(icon, QStringLiteral("Wendaro"),
+                                QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                                QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     // Messages may carry text the user pasted: never read them as markup.
     box->setTextFormat(Qt::PlainText);

@@ -5,6 +5,8 @@
 #include "ui/Schriften.h"
 #include "ui/Zeichensatz.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopeGuard>
@@ -25,6 +27,14 @@ int gerundet(double wert) {
     return static_cast<int>(std::lround(wert));
 }
 
+// To assistive technology the main window is a frame with its caption, not an anonymous filler.
+QAccessibleInterface* zugangFuerForm(const QString&, QObject* objekt) {
+    if (auto* form = dynamic_cast<TForm1*>(objekt)) {
+        return new QAccessibleWidget(form, QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString Fenstertitel() {
@@ -41,6 +51,11 @@ double SkalierungFuer(double punkteProZoll) {
 }
 
 TForm1::TForm1(Uebung& uebung, QWidget* parent) : QWidget(parent), uebung_(uebung) {
+    static const bool zugangAngemeldet = [] {
+        QAccessible::installFactory(zugangFuerForm);
+        return true;
+    }();
+    (void)zugangAngemeldet;
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Fenstertitel());
@@ -113,7 +128,6 @@ void TForm1::baueLayout() {
     Label3->setAccessibleName(QStringLiteral("Endkurs"));
     Kursbild->setAccessibleName(QStringLiteral("Bild der Kurs\u00e4nderung"));
     EndkursEdit->setAccessibleName(QStringLiteral("Endkurs"));
-    EndkursEdit->setAccessibleDescription(QStringLiteral("Den neuen Kurs in Grad eingeben"));
     GoButton->setAccessibleName(QStringLiteral("OK"));
     GoButton->setAccessibleDescription(QStringLiteral("Antwort pr\u00fcfen"));
     NeuButton->setAccessibleName(QStringLiteral("Neue Aufgabe"));
@@ -196,7 +210,22 @@ void TForm1::FormCreate(QObject*) {
 }
 
 void TForm1::NeueZahlen() {
-    uebung_.NeueZahlen(*this);
+    try {
+        uebung_.NeueZahlen(*this);
+    } catch (...) {
+        // The texts of the new task are on show even when its picture failed.
+        BeschreibeAufgabe();
+        throw;
+    }
+    BeschreibeAufgabe();
+}
+
+void TForm1::BeschreibeAufgabe() {
+    // The focus stays in the answer field from task to task, so the field itself names the task
+    // on show; a screen reader speaks a changed description of the focused control.
+    EndkursEdit->setAccessibleDescription(
+        QStringLiteral("Aktueller Kurs %1, Ver\u00e4nderung %2")
+            .arg(AktKursLabel->text(), Kursbild->accessibleDescription()));
 }
 
 void TForm1::NeuButtonClick(QObject*) {

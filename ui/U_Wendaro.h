@@ -56,6 +56,8 @@ protected:
 private:
     void baueLayout();
     void skaliere(double faktor);
+    // Names the task on show in the answer field's accessible description.
+    void BeschreibeAufgabe();
     void verbindeEreignisse();
 
     Uebung& uebung_;

@@ -643,7 +643,9 @@ private slots:
         }
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(titel, QStringLiteral("Wendaro"));
-        QCOMPARE(text, nachricht);
+        // The line break is shown, but read out without a carriage return.
+        QCOMPARE(text, QString(nachricht).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QVERIFY2(!vorgelesen.contains(u'\r'), qPrintable(vorgelesen));
         QCOMPARE(icon, fehlerbox ? int(QMessageBox::Critical) : int(QMessageBox::NoIcon));
         QCOMPARE(knoepfe, 1);
         QCOMPARE(knopfText.remove(u'&'), QStringLiteral("OK"));
@@ -679,18 +681,48 @@ private slots:
         QCOMPARE(zugang->text(QAccessible::Name), gesprochen);
     }
 
-    void bildBeschreibtDieWendung() {
-        // Text labels hidden or not, the picture tells the turn of the task on show.
-        QAccessibleInterface* bild = QAccessible::queryAccessibleInterface(form_->Kursbild);
+    void hauptfensterIstEinRahmen() {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(form_.get());
+        QVERIFY(zugang);
+        QCOMPARE(int(zugang->role()), int(QAccessible::Window));
+        QCOMPARE(zugang->text(QAccessible::Name), Fenstertitel());
+    }
+
+    void aufgabeImFeldBeschrieben_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Neue Aufgabe") << "neu";
+        QTest::newRow("Urteil") << "urteil";
+        QTest::newRow("Bildfehler") << "bildfehler";
+    }
+
+    void aufgabeImFeldBeschrieben() {
+        // Text labels hidden or not, the picture tells the turn, and the answer field, which keeps
+        // the focus, names the whole task on show.
+        QFETCH(QString, weg);
         for (int i = 0; i < 3; ++i) {
+            if (weg == "neu") {
+                form_->NeuButton->click();
+            } else {
+                if (weg == "bildfehler") {
+                    QVERIFY(QDir(arbeit_.filePath(QStringLiteral("img"))).removeRecursively());
+                }
+                form_->EndkursEdit->setText(QStringLiteral("5"));
+                form_->GoButton->click();
+            }
             const QString wendung = form_->AndersKurslabel->text();
             QVERIFY(wendung.contains(QStringLiteral(" \u00b0 ")));
-            QCOMPARE(bild->text(QAccessible::Description), wendung);
+            QCOMPARE(QAccessible::queryAccessibleInterface(form_->Kursbild)
+                         ->text(QAccessible::Description),
+                     wendung);
             QCOMPARE(
                 QAccessible::queryAccessibleInterface(form_->AktKursLabel)->text(QAccessible::Name),
-                QStringLiteral("Aktueller Kurs ") + form_->AktKursLabel->text());
-            form_->NeuButton->click();
+                QStringLiteral("Aktueller Kurs ") + ZuQt(zustand().AktKursText));
+            QCOMPARE(QAccessible::queryAccessibleInterface(form_->EndkursEdit)
+                         ->text(QAccessible::Description),
+                     QStringLiteral("Aktueller Kurs %1, Ver\u00e4nderung %2")
+                         .arg(ZuQt(zustand().AktKursText), wendung));
         }
+        QCOMPARE(protokoll_.fehler.size(), weg == "bildfehler" ? 3 : 0);
         QVERIFY(!form_->AndersKurslabel->isVisible());
     }
 
