@@ -4,6 +4,7 @@
 #include "exercise/Uebung.h"
 #include "pictures/JpegBild.h"
 #include "ui/Plattform.h"
+#include "ui/Plattformwahl.h"
 #include "ui/U_Wendaro.h"
 
 #include <QIcon>
@@ -52,6 +53,7 @@ void ZeigeForm1(TForm1& form) {
 }
 
 int WendaroMain(int argc, char** argv) {
+    WaehlePlattform(argc, argv);
     TApplication app(argc, argv);
     RichteAnwendungEin(app);
     SystemUhr uhr;
