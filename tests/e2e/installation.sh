@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs a build into a scratch folder and checks what a desktop needs: the program, the
-# pictures, the icons, a valid desktop entry and AppStream file; then starts the installed
-# program the way the desktop entry says and checks that it finds its pictures.
+# Installs a build into a scratch folder and checks what a desktop needs: the command, the
+# program, the pictures, the icons, a valid desktop entry and AppStream file; then starts the
+# installed command from an empty folder, as a terminal or the desktop entry does, and checks that
+# the program finds its pictures.
 #   installation.sh BUILD_FOLDER SOURCE_FOLDER [SCREENSHOT_FOLDER]
 set -euo pipefail
 
@@ -30,6 +31,7 @@ done
 groessen=(16 32 48 128)
 erwartet=(
     usr/bin/wendaro
+    usr/libexec/wendaro
     "${bilder[@]}"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
@@ -39,7 +41,8 @@ for g in "${groessen[@]}"; do erwartet+=("usr/share/icons/hicolor/${g}x$g/apps/$
 diff <(printf '%s\n' "${erwartet[@]}" | sort) <(cd "$ziel" && find . -type f -printf '%P\n' | sort) ||
     fehler "installed files differ from the list above (< missing, > unexpected)"
 
-[[ -x "$ziel/usr/bin/wendaro" ]] || fehler "program not executable"
+[[ -x "$ziel/usr/bin/wendaro" && -x "$ziel/usr/libexec/wendaro" ]] ||
+    fehler "command or program not executable"
 for bild in "${bilder[@]}"; do
     cmp -s "$ziel/$bild" "$quelle/img/$(basename "$bild")" || fehler "$bild differs from img/"
 done
@@ -50,12 +53,11 @@ done
 identify "$ziel/usr/share/icons/hicolor/scalable/apps/$id.svg" > /dev/null 2>&1 ||
     fehler "the scalable icon does not render"
 
-# The desktop entry: valid, and it starts "wendaro" in the installed picture folder.
+# The desktop entry: valid, and it starts the command "wendaro", which finds the pictures itself.
 eintrag="$ziel/usr/share/applications/$id.desktop"
 desktop-file-validate "$eintrag" || fehler "desktop-file-validate"
 [[ "$(schluessel Name "$eintrag")" == Wendaro ]] || fehler "Name"
 [[ "$(schluessel Exec "$eintrag")" == wendaro ]] || fehler "Exec"
-[[ "$(schluessel Path "$eintrag")" == /usr/share/wendaro ]] || fehler "Path: $(schluessel Path "$eintrag")"
 [[ "$(schluessel Icon "$eintrag")" == "$id" ]] || fehler "Icon"
 [[ "$(schluessel Categories "$eintrag")" == *Education\;* ]] || fehler "Categories"
 [[ -n "$(schluessel Comment "$eintrag")" ]] || fehler "no Comment"
@@ -67,18 +69,17 @@ grep -q "<id>$id</id>" "$metainfo" || fehler "AppStream id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fehler "AppStream launchable"
 
-# --- 2. Under another prefix the entry names that prefix's picture folder ---------------------
+# --- 2. Under another prefix the command names that prefix's picture folder -------------------
 anderswo="$arbeit/anderswo"
 cmake --install "$bau" --prefix "$anderswo" > "$arbeit/install2.log" 2>&1 || fehler "second install"
-pfad=$(schluessel Path "$anderswo/share/applications/$id.desktop")
-[[ "$pfad" == "$anderswo/share/wendaro" ]] || fehler "Path under another prefix: $pfad"
-[[ -f "$pfad/img/90-rechts.jpg" ]] || fehler "no pictures below $pfad"
+[[ -f "$anderswo/share/wendaro/img/90-rechts.jpg" ]] || fehler "no pictures below $anderswo/share/wendaro"
 
-# --- 3. Started as the desktop entry says: in Path, Exec found through PATH -------------------
+# --- 3. Started from an empty folder, through PATH, as a terminal or the desktop entry does ------
 x11_starte || fehler "no X display with openbox"
 
-(cd "$ziel$(schluessel Path "$eintrag")" &&
-    PATH="$ziel/usr/bin:$PATH" exec $(schluessel Exec "$eintrag")) > "$arbeit/programm.log" 2>&1 &
+mkdir "$arbeit/leer"
+(cd "$arbeit/leer" && PATH="$anderswo/bin:$PATH" exec $(schluessel Exec "$eintrag")) \
+    > "$arbeit/programm.log" 2>&1 &
 prog=$!
 pids+=("$prog")
 
@@ -86,15 +87,29 @@ pids+=("$prog")
 fenster=$(warte_auf '^Wendaro') || fehler "no window appeared"
 [[ "$(xdotool getwindowname "$fenster")" == "Wendaro "* ]] ||
     fehler "\"$(xdotool getwindowname "$fenster")\" appeared instead of the main window"
-[[ "$(readlink "/proc/$prog/exe")" == "$ziel/usr/bin/wendaro" ]] ||
+[[ "$(readlink "/proc/$prog/exe")" == "$anderswo/libexec/wendaro" ]] ||
     fehler "started $(readlink "/proc/$prog/exe"), not the installed program"
+[[ "$(readlink "/proc/$prog/cwd")" == "$anderswo/share/wendaro" ]] ||
+    fehler "working folder $(readlink "/proc/$prog/cwd")"
 # The picture is decoded at the first paint; an error there would open the box now.
 sleep 1
 if xdotool search --onlyvisible --name '^Wendaro$' > /dev/null 2>&1; then
     fehler "an error box appeared over the main window"
 fi
+
+# The picture area (150 x 150 at 88,40 in the client area) shows one of the turn pictures, not
+# the design-time picture that stays when the first one cannot be read.
+import -window "$fenster" "$arbeit/fenster.png"
+convert "$arbeit/fenster.png" -crop 150x150+88+40 +repage "$arbeit/bild.png"
+bester=1
+for bild in "$quelle"/img/*.jpg; do
+    abstand=$(compare -metric RMSE "$arbeit/bild.png" "$bild" null: 2>&1 | sed 's/.*(\(.*\))/\1/') || true
+    if awk -v a="$abstand" -v b="$bester" 'BEGIN { exit !(a < b) }'; then bester=$abstand; fi
+done
+awk -v a="$bester" 'BEGIN { exit !(a < 0.03) }' ||
+    fehler "the picture area shows no turn picture (closest: RMSE $bester)"
 if [[ -n "$bildschirmfotos" ]]; then
-    import -window "$fenster" "$bildschirmfotos/installiert.png"
+    cp "$arbeit/fenster.png" "$bildschirmfotos/installiert.png"
 fi
 
 beende_mit_alt_f4 "$prog" "$fenster"
