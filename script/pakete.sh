@@ -10,6 +10,8 @@ WENDARO_PAKETE_TEST=(
     googletest libgtest-dev libgmock-dev
     xvfb xauth xdotool openbox icewm wmctrl x11-utils imagemagick libmagickcore-6.q16-6-extra
     desktop-file-utils appstream dpkg-dev
+    weston qt6-wayland xwayland
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 WENDARO_PAKETE_BENCH=(
     libbenchmark-dev xvfb
