@@ -1,0 +1,153 @@
+"""The window as a screen reader reads it through AT-SPI: the controls with their roles and names,
+and after a verdict the focused answer field, whose description names the new task.
+   zugang.py PROGRAM WORKING_FOLDER   (on a private session bus, with DISPLAY set)"""
+
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+programm, lauf = sys.argv[1], sys.argv[2]
+
+# The frame's children in order: role, name (a pattern), shown.
+STEUERELEMENTE = [
+    ("label", "Aktueller Kurs", True),
+    ("label", r"Aktueller Kurs \d{3}", True),
+    ("label", "Veränderung", False),
+    ("label", r"Veränderung \d+ ° (rechts|links)", False),
+    ("label", "Endkurs", True),
+    ("image", "Bild der Kursänderung", True),
+    ("text", "Endkurs", True),
+    ("push button", "OK", True),
+    ("push button", "Neue Aufgabe", True),
+    ("check box", "Veränderung auch in Textform anzeigen", True),
+]
+
+
+def fehler(text):
+    print("FAIL: " + text, file=sys.stderr)
+    sys.exit(1)
+
+
+def pumpe(sekunden):
+    """Lets AT-SPI's events arrive for a while."""
+    ende = time.monotonic() + sekunden
+    kontext = GLib.MainContext.default()
+    while time.monotonic() < ende:
+        while kontext.iteration(False):
+            pass
+        time.sleep(0.05)
+
+
+def warte(bedingung, was, sekunden=20):
+    ende = time.monotonic() + sekunden
+    while time.monotonic() < ende:
+        ergebnis = bedingung()
+        if ergebnis:
+            return ergebnis
+        pumpe(0.1)
+    fehler(was)
+
+
+def kinder(objekt):
+    return [k for k in objekt if k is not None]
+
+
+def hat(objekt, zustand):
+    return objekt.getState().contains(zustand)
+
+
+def aufgabe(rahmen):
+    """The task the labels and the picture show, as the field should name it."""
+    k = kinder(rahmen)
+    kurs = re.fullmatch(r"Aktueller Kurs (\d{3})", k[1].name).group(1)
+    return f"Aktueller Kurs {kurs}, Veränderung {k[5].description}"
+
+
+def xdotool(*argumente):
+    subprocess.run(["xdotool", *argumente], check=True)
+
+
+# A screen reader announces itself on the accessibility bus; toolkits then expose their widgets.
+Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+    "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+    GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+    None, Gio.DBusCallFlags.NONE, -1, None)
+
+beschreibungen = []  # (role, name) of each control whose description changed
+
+
+def beschreibung_geaendert(ereignis):
+    try:
+        beschreibungen.append((ereignis.source.getRoleName(), ereignis.source.name))
+    except GLib.Error:
+        pass  # a control of a box that has closed meanwhile
+
+
+pyatspi.Registry.registerEventListener(beschreibung_geaendert,
+                                       "object:property-change:accessible-description")
+
+prozess = subprocess.Popen([programm], cwd=lauf)
+try:
+    def anwendung():
+        for a in kinder(pyatspi.Registry.getDesktop(0)):
+            if a.name == "wendaro" and a.childCount > 0:
+                return a
+        return None
+
+    app = warte(anwendung, "the program did not appear on the accessibility bus")
+    rahmen = kinder(app)[0]
+    if rahmen.getRoleName() != "frame" or not rahmen.name.startswith("Wendaro "):
+        fehler(f"main window: {rahmen.getRoleName()} {rahmen.name!r}")
+
+    # --- The controls: roles, names, shown or hidden -------------------------------------------
+    gelesen = [(k.getRoleName(), k.name, hat(k, pyatspi.STATE_SHOWING)) for k in kinder(rahmen)]
+    passt = len(gelesen) == len(STEUERELEMENTE) and all(
+        rolle == r and re.fullmatch(muster, name) and gezeigt == g
+        for (rolle, muster, gezeigt), (r, name, g) in zip(STEUERELEMENTE, gelesen))
+    if not passt:
+        fehler("controls differ:\n" + "\n".join(map(str, gelesen)))
+    feld = kinder(rahmen)[6]
+
+    # --- The first task, in the focused field ---------------------------------------------------
+    warte(lambda: hat(feld, pyatspi.STATE_FOCUSED), "the answer field has no focus")
+    if feld.description != aufgabe(rahmen):
+        fehler(f"first task: field says {feld.description!r}, window shows {aufgabe(rahmen)!r}")
+
+    # --- A verdict: the box reads its two lines without CR; then the new task -------------------
+    fenster = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Wendaro ."],
+                             capture_output=True, text=True, check=True).stdout.split()[0]
+    xdotool("windowactivate", "--sync", fenster)
+    xdotool("type", "--delay", "50", "5")
+    xdotool("key", "Return")
+
+    def box():
+        return next((k for k in kinder(app) if k.getRoleName() == "alert"), None)
+
+    urteil = warte(box, "no verdict box")
+    texte = [k.name for k in kinder(urteil) if k.name]
+    if not any(re.fullmatch(r"(Richtig|Falsch)!.*\nBenötigte Zeit: .+", t, re.S) for t in texte):
+        fehler(f"verdict box reads {texte!r}")
+    if any("\r" in t for t in texte):
+        fehler(f"verdict box reads a carriage return: {texte!r}")
+
+    def fokus_in(objekt):
+        return hat(objekt, pyatspi.STATE_FOCUSED) or any(fokus_in(k) for k in kinder(objekt))
+
+    warte(lambda: fokus_in(urteil), "the verdict box has no focus")
+    beschreibungen.clear()
+    xdotool("key", "Return")
+    warte(lambda: box() is None, "the verdict box did not close")
+    warte(lambda: hat(feld, pyatspi.STATE_FOCUSED), "the focus did not return to the field")
+    pumpe(0.5)
+    if feld.description != aufgabe(rahmen):
+        fehler(f"new task: field says {feld.description!r}, window shows {aufgabe(rahmen)!r}")
+    if ("text", "Endkurs") not in beschreibungen:
+        fehler(f"the field's new description was not announced: {beschreibungen!r}")
+    print(f"accessibility: all checks passed ({feld.description})")
+finally:
+    prozess.terminate()
+    prozess.wait()
