@@ -43,6 +43,10 @@ diff <(printf '%s\n' "${erwartet[@]}" | sort) <(cd "$ziel" && find . -type f -pr
 
 [[ -x "$ziel/usr/bin/wendaro" && -x "$ziel/usr/libexec/wendaro" ]] ||
     fehler "command or program not executable"
+# The command names the folders the package puts in place, not the staging folder.
+grep -q "$ziel" "$ziel/usr/bin/wendaro" && fehler "the command names the staging folder"
+grep -qx 'cd "/usr/share/wendaro" || exit 1' "$ziel/usr/bin/wendaro" || fehler "command: picture folder"
+grep -qx 'exec "/usr/libexec/wendaro" "$@"' "$ziel/usr/bin/wendaro" || fehler "command: program"
 for bild in "${bilder[@]}"; do
     cmp -s "$ziel/$bild" "$quelle/img/$(basename "$bild")" || fehler "$bild differs from img/"
 done
