@@ -4,7 +4,7 @@
 WENDARO_PAKETE_BAU=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libjpeg62-turbo-dev
-    fonts-liberation2
+    fonts-liberation2 scdoc
 )
 WENDARO_PAKETE_TEST=(
     googletest libgtest-dev libgmock-dev
@@ -12,6 +12,7 @@ WENDARO_PAKETE_TEST=(
     desktop-file-utils appstream dpkg-dev
     weston qt6-wayland xwayland
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    lintian devscripts man-db
 )
 WENDARO_PAKETE_BENCH=(
     libbenchmark-dev xvfb

@@ -35,6 +35,7 @@ erwartet=(
     "${bilder[@]}"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
+    usr/share/man/man1/wendaro.1
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
 )
 for g in "${groessen[@]}"; do erwartet+=("usr/share/icons/hicolor/${g}x$g/apps/$id.png"); done
