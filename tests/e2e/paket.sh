@@ -76,13 +76,19 @@ fusszeile=$(tail -n1 "$arbeit/man.txt")
 [[ "$fusszeile" == "Wendaro $version "*" $datum "*"wendaro(1)" ]] || fehler "man page footer: $fusszeile"
 [[ "$(lexgrog "$seite" 2>&1)" == *'"wendaro - '* ]] || fehler "man page has no whatis entry"
 
-# --- the program: hardened, stripped ----------------------------------------------------------
-programm="$inhalt/usr/bin/wendaro"
-# Debian 12's flags have no control-flow protection (-fcf-protection) yet.
-hardening-check --nocfprotection "$programm" || fehler "hardening-check"
-readelf -d "$programm" | grep -q "BIND_NOW" || fehler "not linked with -z now"
-if readelf -S "$programm" | grep -qE "\.comment|\.debug_"; then
-    fehler "the program keeps .comment or debug sections"
-fi
+# --- the programs: hardened, stripped ---------------------------------------------------------
+programme=()
+while IFS= read -r -d '' datei; do
+    [[ "$(head -c4 "$datei" | od -An -tx1 | tr -d ' ')" == 7f454c46 ]] && programme+=("$datei")
+done < <(find "$inhalt" -type f -perm -u+x -print0)
+((${#programme[@]} > 0)) || fehler "no program in the package"
+for programm in "${programme[@]}"; do
+    # Debian 12's flags have no control-flow protection (-fcf-protection) yet.
+    hardening-check --nocfprotection "$programm" || fehler "hardening-check"
+    readelf -d "$programm" | grep -q "BIND_NOW" || fehler "$programm: not linked with -z now"
+    if readelf -S "$programm" | grep -qE "\.comment|\.debug_"; then
+        fehler "$programm keeps .comment or debug sections"
+    fi
+done
 
 echo "package: all checks passed"
