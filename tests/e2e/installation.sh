@@ -31,7 +31,7 @@ done
 groessen=(16 32 48 128)
 erwartet=(
     usr/bin/wendaro
-    usr/libexec/wendaro
+    usr/libexec/wendaro/wendaro
     "${bilder[@]}"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
@@ -42,12 +42,12 @@ for g in "${groessen[@]}"; do erwartet+=("usr/share/icons/hicolor/${g}x$g/apps/$
 diff <(printf '%s\n' "${erwartet[@]}" | sort) <(cd "$ziel" && find . -type f -printf '%P\n' | sort) ||
     fehler "installed files differ from the list above (< missing, > unexpected)"
 
-[[ -x "$ziel/usr/bin/wendaro" && -x "$ziel/usr/libexec/wendaro" ]] ||
+[[ -x "$ziel/usr/bin/wendaro" && -x "$ziel/usr/libexec/wendaro/wendaro" ]] ||
     fehler "command or program not executable"
 # The command names the folders the package puts in place, not the staging folder.
 grep -q "$ziel" "$ziel/usr/bin/wendaro" && fehler "the command names the staging folder"
 grep -qx 'cd "/usr/share/wendaro" || exit 1' "$ziel/usr/bin/wendaro" || fehler "command: picture folder"
-grep -qx 'exec "/usr/libexec/wendaro" "$@"' "$ziel/usr/bin/wendaro" || fehler "command: program"
+grep -qx 'exec "/usr/libexec/wendaro/wendaro" "$@"' "$ziel/usr/bin/wendaro" || fehler "command: program"
 for bild in "${bilder[@]}"; do
     cmp -s "$ziel/$bild" "$quelle/img/$(basename "$bild")" || fehler "$bild differs from img/"
 done
@@ -92,7 +92,7 @@ pids+=("$prog")
 fenster=$(warte_auf '^Wendaro') || fehler "no window appeared"
 [[ "$(xdotool getwindowname "$fenster")" == "Wendaro "* ]] ||
     fehler "\"$(xdotool getwindowname "$fenster")\" appeared instead of the main window"
-[[ "$(readlink "/proc/$prog/exe")" == "$anderswo/libexec/wendaro" ]] ||
+[[ "$(readlink "/proc/$prog/exe")" == "$anderswo/libexec/wendaro/wendaro" ]] ||
     fehler "started $(readlink "/proc/$prog/exe"), not the installed program"
 [[ "$(readlink "/proc/$prog/cwd")" == "$anderswo/share/wendaro" ]] ||
     fehler "working folder $(readlink "/proc/$prog/cwd")"

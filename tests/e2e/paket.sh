@@ -32,7 +32,7 @@ lintian --pedantic -I -E --fail-on error,warning "$deb" > "$arbeit/lintian.log" 
     fehler "lintian reports errors or warnings"
 }
 echo "lintian:"
-grep -v "root privileges" "$arbeit/lintian.log" || echo "  (no tags)"
+grep -v -e "root privileges" -e "^$" "$arbeit/lintian.log" || echo "  (no tags)"
 
 # --- the version and the release date, wherever they appear -----------------------------------
 [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fehler "package version $(dpkg-deb -f "$deb" Version)"
