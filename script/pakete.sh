@@ -4,11 +4,12 @@
 WENDARO_PAKETE_BAU=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libjpeg62-turbo-dev
-    fonts-liberation2 scdoc
+    fonts-liberation2 scdoc qt6-translations-l10n
 )
 WENDARO_PAKETE_TEST=(
     googletest libgtest-dev libgmock-dev
     xvfb xauth xdotool openbox icewm wmctrl x11-utils imagemagick libmagickcore-6.q16-6-extra
+    xclip libx11-dev
     desktop-file-utils appstream dpkg-dev
     weston qt6-wayland xwayland
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0

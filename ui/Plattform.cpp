@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +33,9 @@ QMessageBox* neueBox(QMessageBox::Icon icon, const QString& text) {
     box->setWindowModality(Qt::ApplicationModal);
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
+    // Styles that give dialog buttons icons fall back to Qt's own pictures where the desktop
+    // has no icon theme; the boxes' button is a plain "OK".
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
     return box;
 }
 

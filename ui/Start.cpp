@@ -5,6 +5,7 @@
 #include "pictures/JpegBild.h"
 #include "ui/Plattform.h"
 #include "ui/Plattformwahl.h"
+#include "ui/QtTexte.h"
 #include "ui/U_Wendaro.h"
 
 #include <QIcon>
@@ -28,6 +29,7 @@ void RichteAnwendungEin(QApplication& app) {
     app.setApplicationName(QStringLiteral("wendaro"));
     app.setOrganizationName(QStringLiteral("Wendaro"));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    LadeQtTexte();
     QIcon icon;
     for (int groesse : {16, 32, 48, 128}) {
         icon.addFile(QStringLiteral(":/wendaro/icons/wendaro-%1.png").arg(groesse),

@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <memory>
+#include <limits>
 
 namespace wendaro {
 
@@ -66,17 +66,74 @@ quint16 TastenCode(const QKeyEvent& e) {
     return 0;
 }
 
+namespace {
+
+// What a row of the key table makes a key type.
+enum Tippt : int {
+    kNichts = -1, // no character: the key only edits, moves or is a shortcut
+    kText = -2,   // the character of the keyboard layout, as the window system reports it
+    kSteuer = -3, // the control character of Ctrl with @, A to Z, [, \, ], ^ or _ (key - 0x40)
+};
+
+struct Tastenzeile {
+    int von, bis;                // Qt key codes, both included
+    Qt::KeyboardModifiers maske; // the modifiers the row looks at ...
+    Qt::KeyboardModifiers wert;  // ... and how they must be held
+    int tippt;                   // a character, or one of Tippt
+};
+
+constexpr Qt::KeyboardModifiers kKeine{};
+constexpr Qt::KeyboardModifiers kStrg{Qt::ControlModifier};
+constexpr int kAlle = 0;
+constexpr int kLetzte = 0x7fffffff;
+
+// Which character a key types, by key and modifiers; the first row that fits decides. The text
+// the window system attaches to a key is used only for the layout's own characters: X11 gives
+// Delete (every combination) 0x7F, Ctrl+Enter 13, Ctrl+Backspace 8, Ctrl+Space 0, Ctrl+2 to
+// Ctrl+8 legacy terminal codes, and Alt+letter the letter, none of which a person types there.
+const Tastenzeile kTastentabelle[] = {
+    // Alt and Meta make shortcuts, not characters.
+    {kAlle, kLetzte, Qt::AltModifier, Qt::AltModifier, kNichts},
+    {kAlle, kLetzte, Qt::MetaModifier, Qt::MetaModifier, kNichts},
+    {Qt::Key_Return, Qt::Key_Enter, kStrg, kStrg, '\n'},
+    {Qt::Key_Return, Qt::Key_Enter, kKeine, kKeine, '\r'},
+    {Qt::Key_Backspace, Qt::Key_Backspace, kStrg, kStrg, 0x7f},
+    {Qt::Key_Backspace, Qt::Key_Backspace, kKeine, kKeine, '\b'},
+    {Qt::Key_Escape, Qt::Key_Escape, kKeine, kKeine, 0x1b},
+    {Qt::Key_Space, Qt::Key_Space, kKeine, kKeine, ' '},
+    {Qt::Key_At, Qt::Key_Underscore, kStrg, kStrg, kSteuer},
+    // Ctrl with a digit or any other sign types nothing.
+    {kAlle, kLetzte, kStrg, kStrg, kNichts},
+    // Qt's codes from Escape up: Tab, Delete, Insert, arrows, Home, End, pages, F1 and up, the
+    // modifiers alone, dead keys (their characters come composed, as input method text).
+    {Qt::Key_Escape, kLetzte, kKeine, kKeine, kNichts},
+    // Letters, digits, signs, the keypad's digits and signs.
+    {kAlle, kLetzte, kKeine, kKeine, kText},
+};
+
+} // namespace
+
 std::string GetippteZeichen(const QKeyEvent& e) {
-    const QString text = e.text();
-    if (text.isEmpty()) {
-        return {};
+    const int key = e.key();
+    // The keypad and the layout group change which key it is, not whether it types.
+    const Qt::KeyboardModifiers mods =
+        e.modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    for (const Tastenzeile& zeile : kTastentabelle) {
+        if (key < zeile.von || key > zeile.bis || (mods & zeile.maske) != zeile.wert) {
+            continue;
+        }
+        switch (zeile.tippt) {
+        case kNichts:
+            return {};
+        case kText:
+            return VonQt(e.text());
+        case kSteuer:
+            return std::string(1, static_cast<char>(key - Qt::Key_At));
+        default:
+            return std::string(1, static_cast<char>(zeile.tippt));
+        }
     }
-    const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
-    if (enter && (e.modifiers() & Qt::ControlModifier)) {
-        // X11 types CR for Ctrl+Enter; the field expects a line feed there.
-        return std::string(1, '\n');
-    }
-    return VonQt(text);
+    return {};
 }
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
@@ -92,36 +149,49 @@ void TLabel::SetzeText(const QString& text) {
     move(links);
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // The field has no length limit; QLineEdit's default would cut pasted text at 32767.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
-bool TEdit::zeichenDurchlassen(const std::string& zeichen) {
-    bool alle = true;
+std::string TEdit::filtere(const std::string& zeichen) {
+    std::string durch;
     for (char c : zeichen) {
         char key = c;
         if (OnKeyPress) {
             OnKeyPress(key);
         }
-        if (key == 0) {
-            alle = false;
+        if (key != 0) {
+            durch += key;
         }
     }
-    return alle;
+    return durch;
+}
+
+void TEdit::tippe(const std::string& zeichen) {
+    for (char c : zeichen) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\b') {
+            backspace();
+        } else if (u >= 0x20 && u != 0x7f) {
+            insert(ZuQt(std::string(1, c)));
+        }
+        // Other control characters, the line feed among them, add nothing to one line.
+    }
 }
 
 void TEdit::keyPressEvent(QKeyEvent* e) {
     quint16 code = TastenCode(*e);
     const std::string zeichen = GetippteZeichen(*e);
-    e->accept();
+    QPointer<TEdit> feld(this);
 
     if (code == 13 && !zeichen.empty()) {
         // Enter's character reaches the field from the event loop, so when the key-down opens
         // a box the character is already dealt with while the box is open.
-        auto kopie = std::make_shared<QKeyEvent>(e->type(), e->key(), e->modifiers(), e->text(),
-                                                 e->isAutoRepeat(), e->count());
-        QPointer<TEdit> feld(this);
-        QTimer::singleShot(0, this, [feld, zeichen, kopie] {
-            if (feld && feld->zeichenDurchlassen(zeichen)) {
-                feld->QLineEdit::keyPressEvent(kopie.get());
+        e->accept();
+        QTimer::singleShot(0, this, [feld, zeichen] {
+            if (feld) {
+                feld->tippe(feld->filtere(zeichen));
             }
         });
         if (OnKeyDown) {
@@ -130,29 +200,42 @@ void TEdit::keyPressEvent(QKeyEvent* e) {
         return;
     }
 
-    QPointer<TEdit> feld(this);
     if (OnKeyDown) {
         OnKeyDown(code, e->modifiers());
     }
     if (!feld) {
         return;
     }
-    if (zeichen.empty() || zeichenDurchlassen(zeichen)) {
-        QLineEdit::keyPressEvent(e);
+    if (!zeichen.empty()) {
+        e->accept();
+        tippe(filtere(zeichen));
+        return;
     }
+    // A key without a character edits or moves as QLineEdit makes it, but never inserts the
+    // text the window system attached to it (Alt+A would type "a").
+    QKeyEvent ohneText(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
+                       e->nativeVirtualKey(), e->nativeModifiers(), QString(), e->isAutoRepeat(),
+                       e->count(), e->device());
+    QLineEdit::keyPressEvent(&ohneText);
+    e->setAccepted(ohneText.isAccepted());
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent* e) {
     // Composed characters are typed characters too.
-    if (!e->commitString().isEmpty()) {
-        std::string zeichen = VonQt(e->commitString());
-        if (!zeichenDurchlassen(zeichen)) {
-            QInputMethodEvent ohne(e->preeditString(), e->attributes());
-            QLineEdit::inputMethodEvent(&ohne);
-            return;
+    if (e->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    QString durch;
+    for (char c : filtere(VonQt(e->commitString()))) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            durch += ZuQt(std::string(1, c));
         }
     }
-    QLineEdit::inputMethodEvent(e);
+    QInputMethodEvent gefiltert(e->preeditString(), e->attributes());
+    gefiltert.setCommitString(durch, e->replacementStart(), e->replacementLength());
+    QLineEdit::inputMethodEvent(&gefiltert);
 }
 
 void TEdit::focusInEvent(QFocusEvent* e) {

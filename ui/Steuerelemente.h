@@ -22,8 +22,11 @@ namespace wendaro {
 // The key code of a key press as the handlers know it: Enter is 13, main keyboard and keypad.
 quint16 TastenCode(const QKeyEvent& e);
 
-// The characters a key press types, as Windows-1252 bytes: Ctrl+Enter types 10 (line feed),
-// characters Windows-1252 lacks type "?". Empty for keys that type nothing.
+// The characters a key press types, as Windows-1252 bytes, decided from the key and the
+// modifiers: Enter types 13 and with Ctrl 10 (line feed), Backspace 8 and with Ctrl 127, Ctrl
+// with a letter its control character; characters Windows-1252 lacks type "?". Empty for keys
+// that only edit or move (Delete, Insert, arrows, Home, End, F-keys ...) and for Alt or Meta
+// combinations.
 std::string GetippteZeichen(const QKeyEvent& e);
 
 class TLabel : public QLabel {
@@ -48,8 +51,10 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
-    // Runs the typed characters through OnKeyPress; true when none was dropped.
-    bool zeichenDurchlassen(const std::string& zeichen);
+    // Runs typed characters through OnKeyPress; returns those that passed, as it left them.
+    std::string filtere(const std::string& zeichen);
+    // What passed characters do in the field: Backspace deletes, printable ones are inserted.
+    void tippe(const std::string& zeichen);
 };
 
 class TButton : public QPushButton {

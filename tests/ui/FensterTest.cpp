@@ -15,8 +15,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -28,6 +32,23 @@
 
 using namespace wendaro;
 using namespace wendaro::pruefung;
+
+namespace {
+
+// Fusion with icons on dialog buttons.
+class SymbolKnoepfe : public QProxyStyle {
+public:
+    SymbolKnoepfe() : QProxyStyle(QStringLiteral("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* antwort) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, antwort);
+    }
+};
+
+} // namespace
 
 class FensterTest : public QObject {
     Q_OBJECT
@@ -75,6 +96,23 @@ private:
     }
 
     QWidget* steuerelement(const QString& name) { return form_->findChild<QWidget*>(name); }
+
+    // Fills the answer field: "|" marks the cursor, "[...]" the selection, else the cursor is
+    // at the end.
+    void setzeFeld(QString text) {
+        const qsizetype auswahl = text.indexOf(u'[');
+        const qsizetype auswahlEnde = text.indexOf(u']');
+        const qsizetype cursor = text.indexOf(u'|');
+        text.remove(u'|').remove(u'[').remove(u']');
+        QLineEdit* feld = form_->EndkursEdit;
+        feld->setText(text);
+        feld->deselect();
+        if (auswahl >= 0) {
+            feld->setSelection(int(auswahl), int(auswahlEnde - auswahl - 1));
+        } else {
+            feld->setCursorPosition(cursor >= 0 ? int(cursor) : int(text.size()));
+        }
+    }
 
 private slots:
     void initTestCase() {
@@ -279,8 +317,21 @@ private slots:
                                   << "30" << 0 << 1 << false << "30" << false;
         QTest::newRow("Feld Backspace") << "EndkursEdit" << int(Qt::Key_Backspace) << keine << "\b"
                                         << "30" << 0 << 0 << false << "3" << false;
-        QTest::newRow("Feld Entf") << "EndkursEdit" << int(Qt::Key_Delete) << keine << ""
-                                   << "30" << 0 << 0 << false << "30" << false;
+        // Keys that only edit or move; X11 gives Delete the text 0x7F, with or without Shift
+        // and Ctrl, and the keypad's Delete none. "|" is the cursor, "[...]" the selection.
+        const QString del("\x7f");
+        QTest::newRow("Feld Entf") << "EndkursEdit" << int(Qt::Key_Delete) << keine << del << "3|0"
+                                   << 0 << 0 << false << "3" << false;
+        QTest::newRow("Feld Keypad-Entf") << "EndkursEdit" << int(Qt::Key_Delete) << keypad << ""
+                                          << "3|0" << 0 << 0 << false << "3" << false;
+        QTest::newRow("Feld Shift+Entf") << "EndkursEdit" << int(Qt::Key_Delete) << shift << del
+                                         << "[30]" << 0 << 0 << false << "" << false;
+        QTest::newRow("Feld Ctrl+Entf") << "EndkursEdit" << int(Qt::Key_Delete) << ctrl << del
+                                        << "|30" << 0 << 0 << false << "" << false;
+        QTest::newRow("Feld Einfg") << "EndkursEdit" << int(Qt::Key_Insert) << keine << ""
+                                    << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld F1") << "EndkursEdit" << int(Qt::Key_F1) << keine << ""
+                                 << "30" << 0 << 0 << false << "30" << false;
         QTest::newRow("Feld Links") << "EndkursEdit" << int(Qt::Key_Left) << keine << ""
                                     << "30" << 0 << 0 << false << "30" << false;
         QTest::newRow("Feld Pos1") << "EndkursEdit" << int(Qt::Key_Home) << keine << ""
@@ -299,6 +350,38 @@ private slots:
                                      << "30" << 0 << 1 << false << "30" << false;
         QTest::newRow("Feld Shift+Einfg") << "EndkursEdit" << int(Qt::Key_Insert) << shift << ""
                                           << "30" << 0 << 0 << false << "307x" << false;
+        // Where X11's text differs from what the key types: Ctrl+Backspace types 127, Ctrl+H
+        // Backspace, Ctrl+Space a blank; Ctrl with a digit, Alt and Meta type nothing.
+        const int alt = Qt::AltModifier;
+        QTest::newRow("Feld Shift+Backspace")
+            << "EndkursEdit" << int(Qt::Key_Backspace) << shift << "\b"
+            << "30" << 0 << 0 << false << "3" << false;
+        QTest::newRow("Feld Ctrl+Backspace")
+            << "EndkursEdit" << int(Qt::Key_Backspace) << ctrl << "\b"
+            << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Ctrl+H") << "EndkursEdit" << int(Qt::Key_H) << ctrl << "\b"
+                                     << "3[0]" << 0 << 0 << false << "3" << false;
+        QTest::newRow("Feld Ctrl+Leertaste")
+            << "EndkursEdit" << int(Qt::Key_Space) << ctrl << QString(QChar(0)) << "30" << 0 << 1
+            << false << "30" << false;
+        QTest::newRow("Feld Ctrl+[") << "EndkursEdit" << int(Qt::Key_BracketLeft) << ctrl << "\x1b"
+                                     << "30" << 0 << 1 << false << "30" << false;
+        QTest::newRow("Feld Ctrl+3") << "EndkursEdit" << int(Qt::Key_3) << ctrl << "\x1b"
+                                     << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Ctrl+8") << "EndkursEdit" << int(Qt::Key_8) << ctrl << del << "30" << 0
+                                     << 0 << false << "30" << false;
+        QTest::newRow("Feld Alt+A") << "EndkursEdit" << int(Qt::Key_A) << alt << "a"
+                                    << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Alt+1") << "EndkursEdit" << int(Qt::Key_1) << alt << "1"
+                                    << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Meta+1")
+            << "EndkursEdit" << int(Qt::Key_1) << int(Qt::MetaModifier) << "1"
+            << "30" << 0 << 0 << false << "30" << false;
+        QTest::newRow("Feld Ctrl+Keypad-Enter")
+            << "EndkursEdit" << int(Qt::Key_Enter) << (ctrl | keypad) << cr << "30" << 1 << 0
+            << true << "" << false;
+        QTest::newRow("Feld Keypad-Ziffer") << "EndkursEdit" << int(Qt::Key_4) << keypad << "4"
+                                            << "30" << 0 << 0 << false << "304" << false;
         // On the "OK" button.
         QTest::newRow("OK Enter") << "GoButton" << int(Qt::Key_Return) << keine << cr << "30" << 1
                                   << 0 << true << "" << false;
@@ -349,11 +432,9 @@ private slots:
         QFETCH(bool, angehakt);
 
         QApplication::clipboard()->setText(QStringLiteral("7x"));
-        form_->EndkursEdit->setText(vorher);
         QWidget* ziel = steuerelement(fokus);
         ziel->setFocus(Qt::MouseFocusReason);
-        form_->EndkursEdit->deselect();
-        form_->EndkursEdit->end(false);
+        setzeFeld(vorher);
         QCOMPARE(QApplication::focusWidget(), ziel);
         const std::uint32_t startVorher = zustand().StartZeit;
         uhr_.ticks = 5000;
@@ -498,6 +579,74 @@ private slots:
         QCOMPARE(protokoll_.beeps, 0);
     }
 
+    void kontextmenueDeutschOhneKuerzel() {
+        QApplication::clipboard()->setText(QStringLiteral("1 2a"));
+        form_->EndkursEdit->setText(QStringLiteral("5"));
+        // QLineEdit pops its menu up and returns.
+        QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                   form_->EndkursEdit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(form_->EndkursEdit, &ereignis);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menue);
+        QStringList eintraege;
+        QAction* einfuegen = nullptr;
+        for (QAction* a : menue->actions()) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            eintraege << a->text();
+            if (QString(a->text()).remove(u'&') == QStringLiteral("Einf\u00fcgen")) {
+                einfuegen = a;
+            }
+        }
+        QVERIFY2(einfuegen, qPrintable(eintraege.join(u'|')));
+        einfuegen->trigger();
+        menue->close();
+
+        // No shortcut hints: the field refuses Ctrl+V, Ctrl+A and the like with a beep.
+        for (const QString& e : eintraege) {
+            QVERIFY2(!e.contains(u'\t'), qPrintable(e));
+        }
+        QCOMPARE(eintraege.join(u'|').remove(u'&'),
+                 QStringLiteral("R\u00fcckg\u00e4ngig|Wiederherstellen|Ausschneiden|Kopieren|"
+                                "Einf\u00fcgen|L\u00f6schen|Alles ausw\u00e4hlen"));
+        // "Einf\u00fcgen" pastes, unfiltered.
+        QCOMPARE(form_->EndkursEdit->text(), QStringLiteral("51 2a"));
+        QCOMPARE(protokoll_.beeps, 0);
+    }
+
+    void langerEingefuegterTextGanz() {
+        // Longer than QLineEdit's default limit of 32767 characters.
+        const QString text = QString(99999, u'7') + u'x';
+        QApplication::clipboard()->setText(text);
+        form_->EndkursEdit->paste();
+        QCOMPARE(form_->EndkursEdit->text().size(), 100000);
+        form_->GoButton->click();
+        QCOMPARE(protokoll_.fehler.size(), 1);
+        QCOMPARE(protokoll_.fehler.first(),
+                 QStringLiteral("'%1' ist kein g\u00fcltiger Integerwert.").arg(text));
+        QCOMPARE(form_->EndkursEdit->text(), text);
+    }
+
+    void langeMeldungPasstAufDenBildschirm() {
+        Desktop desktop;
+        const QString meldung =
+            QStringLiteral("'%1' ist kein g\u00fcltiger Integerwert.").arg(QString(100000, u'7'));
+        QRect box, bildschirm;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(b);
+            box = b->geometry();
+            bildschirm = b->screen()->availableGeometry();
+            text = b->text();
+            b->buttons().value(0)->click();
+        });
+        desktop.Fehlerbox(meldung);
+        QCOMPARE(text, meldung);
+        QVERIFY2(box.width() <= bildschirm.width(), qPrintable(QString::number(box.width())));
+    }
+
     void bildfehlerNachDemUrteil() {
         QVERIFY(QDir(arbeit_.filePath(QStringLiteral("img"))).removeRecursively());
         form_->EndkursEdit->setText(QStringLiteral("5"));
@@ -616,6 +765,11 @@ private slots:
         bool modal = false;
         int rolle = -1;
         QString vorgelesen;
+        bool ohneSymbol = false;
+        // A style that gives dialog buttons icons, as Qt's own does under a window manager
+        // without an icon theme.
+        QApplication::setStyle(new SymbolKnoepfe);
+        const auto zurueck = qScopeGuard([] { QApplication::setStyle(QStringLiteral("Fusion")); });
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             QVERIFY(box);
@@ -631,6 +785,7 @@ private slots:
                              zugang->text(QAccessible::Value) + u'|' +
                              zugang->text(QAccessible::Description);
             }
+            ohneSymbol = box->buttons().value(0) && box->buttons().value(0)->icon().isNull();
             QVERIFY(box->defaultButton() == box->buttons().value(0));
             QVERIFY(box->escapeButton() == box->buttons().value(0));
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(schliessen));
@@ -650,6 +805,7 @@ private slots:
         QCOMPARE(knoepfe, 1);
         QCOMPARE(knopfText.remove(u'&'), QStringLiteral("OK"));
         QVERIFY(modal);
+        QVERIFY(ohneSymbol);
         // Read out as a message box: an alert whose text is the message.
         QCOMPARE(rolle, int(QAccessible::AlertMessage));
         QVERIFY2(vorgelesen.contains(QStringLiteral("Richtig!")), qPrintable(vorgelesen));
