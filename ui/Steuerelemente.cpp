@@ -111,6 +111,12 @@ const Tastenzeile kTastentabelle[] = {
     {kAlle, kLetzte, kKeine, kKeine, kText},
 };
 
+// Characters that go into the field as text; control characters do not.
+bool druckbar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x20 && u != 0x7f;
+}
+
 } // namespace
 
 std::string GetippteZeichen(const QKeyEvent& e) {
@@ -170,10 +176,9 @@ std::string TEdit::filtere(const std::string& zeichen) {
 
 void TEdit::tippe(const std::string& zeichen) {
     for (char c : zeichen) {
-        const auto u = static_cast<unsigned char>(c);
         if (c == '\b') {
             backspace();
-        } else if (u >= 0x20 && u != 0x7f) {
+        } else if (druckbar(c)) {
             insert(ZuQt(std::string(1, c)));
         }
         // Other control characters, the line feed among them, add nothing to one line.
@@ -228,8 +233,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* e) {
     }
     QString durch;
     for (char c : filtere(VonQt(e->commitString()))) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u != 0x7f) {
+        if (druckbar(c)) {
             durch += ZuQt(std::string(1, c));
         }
     }

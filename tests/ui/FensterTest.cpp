@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -577,6 +578,16 @@ private slots:
         form_->EndkursEdit->paste();
         QCOMPARE(form_->EndkursEdit->text(), QStringLiteral("1 2a"));
         QCOMPARE(protokoll_.beeps, 0);
+    }
+
+    void zusammengesetzteZeichenEinzelnGefiltert() {
+        // Text from an input method (dead keys, compose) is typed, character by character.
+        form_->EndkursEdit->setText(QStringLiteral("1"));
+        QInputMethodEvent ereignis;
+        ereignis.setCommitString(QStringLiteral("2\u00e43"));
+        QApplication::sendEvent(form_->EndkursEdit, &ereignis);
+        QCOMPARE(form_->EndkursEdit->text(), QStringLiteral("123"));
+        QCOMPARE(protokoll_.beeps, 1);
     }
 
     void kontextmenueDeutschOhneKuerzel() {
