@@ -236,7 +236,9 @@ void TForm1::GoButtonClick(QObject*) {
     const std::string urteil = uebung_.PruefeAntwort(*this);
     AktuelleDialoge().Urteil(ZuQt(urteil));
     // The task on show is new even when its picture failed: it gets an empty field either way.
-    const auto leeren = qScopeGuard([this] { EndkursEdit->clear(); });
+    // setText, not clear(): a clear can be undone, so the field's undo history would keep every
+    // answer of the session.
+    const auto leeren = qScopeGuard([this] { EndkursEdit->setText(QString()); });
     NeueZahlen();
 }
 
