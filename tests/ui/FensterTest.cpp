@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -518,6 +519,8 @@ private slots:
         QCOMPARE(kursImUrteil, kursVorher);
         QCOMPARE(zustand().StartZeit, 99999u);
         QVERIFY(form_->EndkursEdit->text().isEmpty());
+        // Emptied for good: the answer is not kept in the field's undo history.
+        QVERIFY(!form_->EndkursEdit->isUndoAvailable());
         QCOMPARE(form_->AktKursLabel->text(), ZuQt(zustand().AktKursText));
     }
 
@@ -673,6 +676,7 @@ private slots:
         QVERIFY(protokoll_.fehler.first().contains(ZuQt(zustand().Richtung)));
         // The task on show is the new one: empty field, folded turn, its own start time.
         QVERIFY(form_->EndkursEdit->text().isEmpty());
+        QVERIFY(!form_->EndkursEdit->isUndoAvailable());
         QCOMPARE(form_->AktKursLabel->text(), ZuQt(zustand().AktKursText));
         QVERIFY(zustand().Veraenderung != 450);
         QCOMPARE(zustand().StartZeit, 7000u);
@@ -820,6 +824,101 @@ private slots:
         // Read out as a message box: an alert whose text is the message.
         QCOMPARE(rolle, int(QAccessible::AlertMessage));
         QVERIFY2(vorgelesen.contains(QStringLiteral("Richtig!")), qPrintable(vorgelesen));
+        QTRY_COMPARE(QApplication::focusWidget(), form_->EndkursEdit);
+    }
+
+    void boxenNacheinander() {
+        // Messages one after another: each box with its own text, sized to it, centred on the
+        // screen, read out, and the focus back in the field afterwards.
+        Desktop desktop;
+        struct Gesehen {
+            QString text;
+            QSize groesse;
+            QPoint mitte;
+            QString vorgelesen;
+        };
+        QList<Gesehen> gesehen;
+        const auto zeige = [&](bool fehlerbox, const QString& text, Qt::Key schliessen) {
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(box);
+                gesehen << Gesehen{box->text(), box->size(), box->frameGeometry().center(),
+                                   zugang ? zugang->text(QAccessible::Value) : QString()};
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, schliessen);
+            });
+            if (fehlerbox) {
+                desktop.Fehlerbox(text);
+            } else {
+                desktop.Urteil(text);
+            }
+            QTRY_COMPARE(QApplication::focusWidget(), form_->EndkursEdit);
+        };
+        const QString kurz = QStringLiteral("Richtig!\r\nBen\u00f6tigte Zeit: 1,000 Sekunden");
+        const QString lang = QStringLiteral("Falsch! Richtig ist 360!\r\nBen\u00f6tigte Zeit: "
+                                            "4294967,295 Sekunden, und noch etwas l\u00e4nger");
+        zeige(false, kurz, Qt::Key_Return);
+        zeige(false, lang, Qt::Key_Escape);
+        zeige(true, QStringLiteral("Datei img/60-rechts.jpg kann nicht ge\u00f6ffnet werden."),
+              Qt::Key_Space);
+        zeige(false, kurz, Qt::Key_Space);
+        zeige(true, QStringLiteral("JPEG-Fehler #42."), Qt::Key_Return);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(gesehen.size(), 5);
+        const QStringList texte{kurz, lang, gesehen[2].text, kurz,
+                                QStringLiteral("JPEG-Fehler #42.")};
+        const QPoint bildschirmMitte = form_->screen()->availableGeometry().center();
+        for (qsizetype i = 0; i < gesehen.size(); ++i) {
+            const Gesehen& g = gesehen[i];
+            // Shown with a plain line feed for CR LF.
+            QCOMPARE(g.text,
+                     QString(texte[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            QVERIFY2(g.vorgelesen.contains(texte[i].section(u'\r', 0, 0)),
+                     qPrintable(g.vorgelesen));
+            QVERIFY2((g.mitte - bildschirmMitte).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("box %1 centred at %2,%3")
+                                    .arg(i)
+                                    .arg(g.mitte.x())
+                                    .arg(g.mitte.y())));
+        }
+        // A longer text makes a larger box, a shorter one a smaller box.
+        QVERIFY(gesehen[1].groesse.width() > gesehen[0].groesse.width());
+        QCOMPARE(gesehen[3].groesse, gesehen[0].groesse);
+        QVERIFY(gesehen[4].groesse.width() < gesehen[2].groesse.width());
+    }
+
+    void fehlerWaehrendDieFehlerboxOffenIst() {
+        // An error that arises while the error box is open (a paint in its event loop) gets a box
+        // of its own on top; both close, the first after the second, and the focus comes back.
+        Desktop desktop;
+        QPointer<QMessageBox> erste, zweite;
+        QString textOben;
+        bool ersteOffenDarunter = false;
+        bool eigeneBox = false;
+        QTimer::singleShot(0, [&] {
+            erste = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(erste);
+            QTimer::singleShot(0, [&] {
+                zweite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(zweite);
+                textOben = zweite->text();
+                ersteOffenDarunter = erste && erste->isVisible();
+                eigeneBox = zweite != erste;
+                QTest::keyClick(zweite->focusWidget() ? zweite->focusWidget() : zweite.data(),
+                                Qt::Key_Return);
+            });
+            desktop.Fehlerbox(QStringLiteral("zweiter."));
+            QCOMPARE(QApplication::activeModalWidget(), erste.data());
+            QTest::keyClick(erste->focusWidget() ? erste->focusWidget() : erste.data(),
+                            Qt::Key_Return);
+        });
+        desktop.Fehlerbox(QStringLiteral("erster."));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(eigeneBox);
+        QCOMPARE(textOben, QStringLiteral("zweiter."));
+        QVERIFY(ersteOffenDarunter);
         QTRY_COMPARE(QApplication::focusWidget(), form_->EndkursEdit);
     }
 
