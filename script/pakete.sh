@@ -14,6 +14,7 @@ WENDARO_PAKETE_TEST=(
     weston qt6-wayland xwayland
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     lintian devscripts man-db
+    python3-xlib
 )
 WENDARO_PAKETE_BENCH=(
     libbenchmark-dev xvfb

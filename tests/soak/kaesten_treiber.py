@@ -8,11 +8,13 @@ while img/ points at a folder that does not exist (the next picture fails to loa
 pictures of 0 bytes (the next picture fails at its first drawing); then an error box must
 follow the verdict, and is closed in turn. img/ is a symbolic link that this driver switches.
 
-    kaesten_treiber.py PID FOLDER TASKS ERROR_TASKS [--grenze-kib=N] [--foto=DIR]
+    kaesten_treiber.py PID FOLDER TASKS ERROR_TASKS [--grenze-kib=N | --ohne-grenze] [--foto=DIR]
 
 FOLDER holds the link img and the folders it points at: bilder/ and leer/. Prints the resident
-memory every so often; exits 0 when every box came and went, the program still runs and its
-memory grew by less than the bound after the first 100 tasks.
+memory every so often; exits 0 when every box came and went, each where the first box was, the
+program still runs and its memory never grew by the bound (default 1024 KiB) or more over what
+it was after the first 100 tasks. --foto saves the screen with the last verdict box and the last
+error box in DIR.
 """
 
 import os
@@ -197,12 +199,12 @@ class Treiber:
         hoechstes = 0
         beginn = time.monotonic()
         foto = self.foto
-        self.foto = None
         for i in range(1, alle + 1):
             fehlertask = fehler_bisher < fehleraufgaben and i - 1 >= naechster_fehler
             letzte = i == alle
-            if letzte and foto:
-                self.foto = foto
+            # Pictures of the boxes after all their showings.
+            self.foto = foto if letzte or (fehlertask and fehler_bisher + 1 == fehleraufgaben) \
+                else None
             self.warte(self.hauptfenster_hat_fokus, "the focus in the main window")
             self.taste("1")
             self.taste("Return")
@@ -233,15 +235,17 @@ class Treiber:
                       flush=True)
         self.warte(self.hauptfenster_hat_fokus, "the focus in the main window")
         dauer = time.monotonic() - beginn
-        print(f"{alle} tasks, {fehler_bisher} error boxes, {dauer:.0f} s; "
-              f"verdict box windows: {len(urteile)}, error box windows: {len(fehlerboxen)}")
+        # Qt gives a box a new native window at each showing, so these count showings.
+        print(f"{alle} tasks, {fehler_bisher} error boxes, {dauer:.0f} s; X windows of the "
+              f"verdict boxes: {len(urteile)}, of the error boxes: {len(fehlerboxen)}")
         if bei_100 is None:
             return 0
         zuwachs = messpunkte[-1][2] - bei_100
+        grenze = "none" if grenze_kib is None else f"{grenze_kib} KiB"
         print(f"growth after task 100: {zuwachs} KiB at the end, {hoechstes - bei_100} KiB "
-              f"at most (bound {grenze_kib} KiB)")
-        if grenze_kib is not None and zuwachs >= grenze_kib:
-            print("FAIL: memory grows with the boxes")
+              f"at most (bound {grenze})")
+        if grenze_kib is not None and hoechstes - bei_100 >= grenze_kib:
+            print("FAIL: memory grows with the tasks")
             return 1
         return 0
 
@@ -253,6 +257,8 @@ def main(argumente):
     for a in argumente:
         if a.startswith("--grenze-kib="):
             grenze_kib = int(a.split("=", 1)[1])
+        elif a == "--ohne-grenze":
+            grenze_kib = None
         elif a.startswith("--foto="):
             foto = a.split("=", 1)[1]
         else:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program under Xvfb and openbox, answered with real key events: verdict boxes and
 # error boxes by the thousand, resident memory read from outside. Fails when a box does not
-# come or go, the program ends, or memory grows by 1 MiB or more after the first 100 tasks.
+# come or go or shows elsewhere than the first, the program ends or does not end cleanly on
+# Alt+F4, or memory grows by 1 MiB or more over what it was after the first 100 tasks.
 #   kaesten_x11.sh PROGRAM IMG_FOLDER [TASKS [ERROR_TASKS [driver options]]]
 # (default 10,000 tasks and 1,000 error tasks; see kaesten_treiber.py)
 set -euo pipefail
