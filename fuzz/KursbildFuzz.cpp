@@ -1,7 +1,11 @@
-// Picture bytes as anyone may put them under a turn picture's name: the load's header read, then
-// the first drawing's decoding onto a canvas clipped to the picture area, once for a true-colour
+// Picture bytes as anyone may put them under a turn picture's name: written to a file, loaded by
+// the picture holder (file read, header read, the previous picture kept on failure), then the
+// first drawing's decoding onto a canvas clipped to the picture area, once for a true-colour
 // display and once for an 8-bit one. Errors with a message for the user are the sound outcome;
 // anything else (a crash, a sanitizer report, a stray exception, a broken invariant) is a fault.
+//
+// In the fuzz build the JPEG library is compiled under the same instrumentation, so libFuzzer
+// tells inputs apart by the paths they take through the decoder itself.
 
 #include "pictures/Bildfehler.h"
 #include "pictures/JpegBild.h"
@@ -11,112 +15,211 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdio> // also for jpeglib.h, which needs FILE
 #include <cstdlib>
-#include <memory>
-#include <utility>
-#include <vector>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include <jerror.h>
+#include <jpeglib.h>
 
 namespace {
 
-// The JPEG library is the system's and not instrumented, so libFuzzer sees only our code. These
-// branches give each outcome the library reports (its message code, the size class of the
-// picture, how far decoding got) an edge of its own, so inputs that reach a new one are kept.
-volatile int senke;
-
-void Setze(int wert) {
-    senke = wert;
-}
-
-template <int... I> void Zweige(int wert, std::integer_sequence<int, I...>) {
-    ((wert == I ? Setze(I) : void()), ...);
-}
-
-void Merke(int art, int wert) {
-    constexpr auto kFaelle = std::make_integer_sequence<int, 160>{};
-    switch (art) {
-    case 0:
-        Zweige(wert, kFaelle);
-        break;
-    case 1:
-        Zweige(wert, kFaelle);
-        break;
-    case 2:
-        Zweige(wert, kFaelle);
-        break;
-    default:
-        Zweige(wert, kFaelle);
-        break;
-    }
-}
-
-int Groessenklasse(long wert) {
-    int klasse = 0;
-    while (wert > 0) {
-        wert >>= 1;
-        ++klasse;
-    }
-    return klasse;
-}
+#ifdef WENDARO_LIBFUZZER
+// Fuzzing draws only small pictures. Decoding larger ones is sound but slow under the coverage
+// instrumentation and the sanitizers (a 150 x 150 picture costs about 15 ms for both displays),
+// and they take the same paths as small ones, only more often: 64 x 64 pixels are four rows of
+// the largest MCUs. Pictures above the program's own limit are drawn: it refuses them before
+// decoding, at no cost. That limit is checked at its edge by a test of the picture module. The
+// replay of the corpora in the test suite draws every input in full.
+constexpr long kHoechstensPixel = 64 * 64;
+// The 8-bit display's colour path runs the two-pass quantiser, whose fixed cost is a search
+// through the whole colour space; colour pictures take it only up to 16 x 16 pixels. Greyscale
+// pictures take the same path on both displays and are drawn once.
+constexpr long kHoechstensPixelPalette = 16 * 16;
+constexpr bool kGrauZweimal = false;
+#else
+constexpr long kHoechstensPixel = 2048L * 2048;
+constexpr long kHoechstensPixelPalette = kHoechstensPixel;
+constexpr bool kGrauZweimal = true;
+#endif
+constexpr long kGrenzeDesProgramms = 2048L * 2048;
 
 void Verletzt(const char* was) {
     std::fprintf(stderr, "picture invariant broken: %s\n", was);
     std::abort();
 }
 
-void ZeichneBeiTiefe(const std::uint8_t* daten, std::size_t laenge, int tiefe) {
-    wendaro::SetzeBildschirmTiefe(tiefe);
-    std::unique_ptr<wendaro::JpegBild> bild;
-    try {
-        bild = wendaro::JpegBild::AusDaten(std::vector<unsigned char>(daten, daten + laenge));
-    } catch (const wendaro::EJPEG& e) {
-        Merke(0, e.Code());
-        return; // refused at the load: the previous picture would stay
+void PruefeCode(int code) {
+    // "JPEG-Fehler #%d" names one of the library's own error codes.
+    if (code <= 0 || code >= JMSG_LASTMSGCODE) {
+        Verletzt("error code outside the library's messages");
     }
-    Merke(1, Groessenklasse(bild->Breite()) * 17 + Groessenklasse(bild->Hoehe()) % 17);
-    Merke(3, (bild->Graustufen() ? 2 : 0) + (bild->Progressiv() ? 1 : 0) + (tiefe == 8 ? 4 : 0));
+}
+
+// The file the bytes are written to, in a folder of this process's own, removed at its end.
+class Datei {
+public:
+    Datei() {
+        ordner_ = std::filesystem::temp_directory_path() /
+                  ("wendaro-fuzz-kursbild-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(ordner_);
+        pfad_ = (ordner_ / "kursbild.jpg").string();
+    }
+    ~Datei() {
+        std::error_code egal;
+        std::filesystem::remove_all(ordner_, egal);
+    }
+    Datei(const Datei&) = delete;
+    Datei& operator=(const Datei&) = delete;
+
+    const std::string& Schreibe(const std::uint8_t* daten, std::size_t laenge) {
+        std::ofstream aus(pfad_, std::ios::binary | std::ios::trunc);
+        aus.write(reinterpret_cast<const char*>(daten), std::streamsize(laenge));
+        aus.close();
+        if (!aus) {
+            std::fprintf(stderr, "cannot write %s\n", pfad_.c_str());
+            std::abort();
+        }
+        return pfad_;
+    }
+
+private:
+    std::filesystem::path ordner_;
+    std::string pfad_;
+};
+
+// Loads the file into the holder as a task does. Returns false when the load was refused, which
+// must leave the installed picture as it was.
+bool Lade(wendaro::Bildhalter& halter, const std::string& pfad, const std::uint8_t* daten,
+          std::size_t laenge) {
+    const wendaro::JpegBild* vorher = halter.Bild();
+    try {
+        halter.LadeDatei(pfad);
+    } catch (const wendaro::EJPEG& e) {
+        PruefeCode(e.Code());
+        if (halter.Bild() != vorher) {
+            Verletzt("a refused load replaced the picture");
+        }
+        return false;
+    } catch (const wendaro::Fehler& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        Verletzt("a readable file failed with another error than the library's");
+    }
+    const wendaro::JpegBild* bild = halter.Bild();
+    if (bild == vorher || bild == nullptr) {
+        Verletzt("a load kept the old picture");
+    }
+    const auto& gelesen = bild->Daten();
+    if (gelesen.size() != laenge ||
+        (laenge != 0 && std::memcmp(gelesen.data(), daten, laenge) != 0)) {
+        Verletzt("the picture holds other bytes than the file");
+    }
     if (bild->HatBitmap() || bild->DekodierteZeilen() != 0) {
         Verletzt("decoded at the load");
     }
+    return true;
+}
 
+void Zeichne(wendaro::Bildhalter& halter, int tiefe) {
+    wendaro::SetzeBildschirmTiefe(tiefe);
+    const wendaro::JpegBild* bild = halter.Bild();
     QImage leinwand(150, 150, QImage::Format_RGB32);
     leinwand.fill(Qt::magenta);
+    bool fehler = false;
     {
         QPainter painter(&leinwand);
         painter.setClipRect(0, 0, 150, 150);
         try {
-            bild->Zeichne(painter);
+            halter.Zeichne(painter);
         } catch (const wendaro::EJPEG& e) {
             // The first drawing's error; the window shows it once.
-            Merke(2, e.Code());
+            PruefeCode(e.Code());
+            fehler = true;
         }
-        Merke(3, 8 + Groessenklasse(bild->DekodierteZeilen()));
         // Every later drawing shows what was decoded and raises nothing.
         try {
-            bild->Zeichne(painter);
+            halter.Zeichne(painter);
         } catch (const wendaro::Fehler&) {
             Verletzt("a second drawing raised an error");
         }
     }
-    if (bild->HatBitmap()) {
-        const QImage& bitmap = bild->Bitmap();
-        if (!bitmap.isNull() &&
-            (bitmap.width() != bild->Breite() || bitmap.height() != bild->Hoehe())) {
-            Verletzt("bitmap size differs from the header");
+    const int zeilen = bild->DekodierteZeilen();
+    if (!bild->HatBitmap()) {
+        if (zeilen != 0) {
+            Verletzt("rows without a bitmap");
         }
-        if (bild->DekodierteZeilen() < 0 || bild->DekodierteZeilen() > bild->Hoehe()) {
-            Verletzt("more rows than the picture has");
+        return;
+    }
+    const QImage& bitmap = bild->Bitmap();
+    if (!bitmap.isNull() &&
+        (bitmap.width() != bild->Breite() || bitmap.height() != bild->Hoehe())) {
+        Verletzt("bitmap size differs from the header");
+    }
+    if (zeilen < 0 || zeilen > bild->Hoehe()) {
+        Verletzt("more rows than the picture has");
+    }
+    if (!fehler && zeilen != bild->Hoehe()) {
+        Verletzt("decoding ended without an error before the last row");
+    }
+    if (bitmap.format() == QImage::Format_RGB32) {
+        // Rows come straight from the library in Qt's layout; its fourth byte must be opaque.
+        for (int y = 0; y < bitmap.height(); ++y) {
+            const QRgb* zeile = reinterpret_cast<const QRgb*>(bitmap.constScanLine(y));
+            for (int x = 0; x < bitmap.width(); ++x) {
+                if (qAlpha(zeile[x]) != 255) {
+                    Verletzt("pixel not opaque");
+                }
+            }
         }
-    } else if (bild->DekodierteZeilen() != 0) {
-        Verletzt("rows without a bitmap");
+    } else if (bitmap.format() == QImage::Format_Indexed8) {
+        // The quantisers' indices must stay inside the palette the bitmap took from them.
+        const int farben = bitmap.colorCount();
+        if (farben < 1 || farben > 256) {
+            Verletzt("palette size");
+        }
+        for (int y = 0; y < bitmap.height(); ++y) {
+            const uchar* zeile = bitmap.constScanLine(y);
+            for (int x = 0; x < bitmap.width(); ++x) {
+                if (zeile[x] >= farben) {
+                    Verletzt("pixel index outside the palette");
+                }
+            }
+        }
     }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge) {
-    ZeichneBeiTiefe(daten, laenge, 24);
-    ZeichneBeiTiefe(daten, laenge, 8);
+    static Datei datei;
+    const std::string& pfad = datei.Schreibe(daten, laenge);
+    // A new holder for every input, with the design-time picture, so that nothing of one input
+    // is held into the next. The header read at the load does not depend on the display.
+    wendaro::Bildhalter halter;
+    if (!Lade(halter, pfad, daten, laenge)) {
+        return 0; // refused at the load: the previous picture stays
+    }
+    const wendaro::JpegBild* bild = halter.Bild();
+    const long pixel = long(bild->Breite()) * bild->Hoehe();
+    if (pixel > kHoechstensPixel && pixel <= kGrenzeDesProgramms) {
+        return -1; // not kept in the corpus either
+    }
+    const bool grau = bild->Graustufen();
+    Zeichne(halter, 24);
+    if ((grau && !kGrauZweimal) || pixel > kHoechstensPixelPalette) {
+        return 0;
+    }
+    // Every load makes a new object, so the same file is decoded anew for the other display.
+    if (!Lade(halter, pfad, daten, laenge)) {
+        Verletzt("the same file loaded once and was refused once");
+    }
+    Zeichne(halter, 8);
     wendaro::SetzeBildschirmTiefe(24);
     return 0;
 }
