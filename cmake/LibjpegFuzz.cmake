@@ -4,7 +4,9 @@
 # this build only; the program, its tests and the package keep the system library.
 #
 # The source is fetched once by script/libjpeg-quelle into libjpeg-turbo/ of the build folder and
-# built there once; later builds reuse both.
+# built there once; later builds reuse both. From a fresh clone:
+#   CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DWENDARO_FUZZ=ON -DWENDARO_UI=OFF
+#   cmake --build build-fuzz --target fuzz_kursbild
 #
 # Without SIMD: the assembler paths are neither instrumented nor checked by AddressSanitizer, and
 # the C versions of the same steps (inverse DCT, colour conversion, upsampling) are.
@@ -26,11 +28,21 @@ set(wendaro_libjpeg_flags
 list(JOIN wendaro_libjpeg_flags " " wendaro_libjpeg_flags)
 set(WENDARO_LIBJPEG_ZUSATZ "" CACHE STRING "Further compiler flags of the instrumented libjpeg-turbo")
 
+# Another build folder's unpacked source may be named instead of fetching it again.
+set(WENDARO_LIBJPEG_QUELLE "" CACHE PATH "Unpacked libjpeg-turbo source to use instead of fetching")
+if(WENDARO_LIBJPEG_QUELLE)
+    set(wendaro_libjpeg_quelle ${WENDARO_LIBJPEG_QUELLE})
+    set(wendaro_libjpeg_holen "")
+else()
+    set(wendaro_libjpeg_quelle ${wendaro_libjpeg}/quelle)
+    set(wendaro_libjpeg_holen ${PROJECT_SOURCE_DIR}/script/libjpeg-quelle ${wendaro_libjpeg})
+endif()
+
 ExternalProject_Add(libjpeg_turbo_fuzz
     PREFIX ${wendaro_libjpeg}
-    SOURCE_DIR ${wendaro_libjpeg}/quelle
+    SOURCE_DIR ${wendaro_libjpeg_quelle}
     BINARY_DIR ${wendaro_libjpeg}/bau
-    DOWNLOAD_COMMAND ${PROJECT_SOURCE_DIR}/script/libjpeg-quelle ${wendaro_libjpeg}
+    DOWNLOAD_COMMAND ${wendaro_libjpeg_holen}
     UPDATE_COMMAND ""
     CMAKE_ARGS
         -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}

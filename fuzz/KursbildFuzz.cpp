@@ -8,6 +8,7 @@
 // tells inputs apart by the paths they take through the decoder itself.
 
 #include "pictures/Bildfehler.h"
+#include "pictures/Bildhalter.h"
 #include "pictures/JpegBild.h"
 
 #include <QImage>
@@ -18,11 +19,10 @@
 #include <cstdio> // also for jpeglib.h, which needs FILE
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
 
+#include <sys/mman.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <jerror.h>
@@ -62,35 +62,41 @@ void PruefeCode(int code) {
     }
 }
 
-// The file the bytes are written to, in a folder of this process's own, removed at its end.
+// The file the bytes are written to: kept in memory (memfd), so that a busy disk cannot stall an
+// input, and opened by its name under /proc like any other file.
 class Datei {
 public:
-    Datei() {
-        ordner_ = std::filesystem::temp_directory_path() /
-                  ("wendaro-fuzz-kursbild-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(ordner_);
-        pfad_ = (ordner_ / "kursbild.jpg").string();
+    Datei() : fd_(::memfd_create("kursbild.jpg", MFD_CLOEXEC)) {
+        if (fd_ < 0) {
+            std::perror("memfd_create");
+            std::abort();
+        }
+        pfad_ = "/proc/self/fd/" + std::to_string(fd_);
     }
-    ~Datei() {
-        std::error_code egal;
-        std::filesystem::remove_all(ordner_, egal);
-    }
+    ~Datei() { ::close(fd_); }
     Datei(const Datei&) = delete;
     Datei& operator=(const Datei&) = delete;
 
     const std::string& Schreibe(const std::uint8_t* daten, std::size_t laenge) {
-        std::ofstream aus(pfad_, std::ios::binary | std::ios::trunc);
-        aus.write(reinterpret_cast<const char*>(daten), std::streamsize(laenge));
-        aus.close();
-        if (!aus) {
-            std::fprintf(stderr, "cannot write %s\n", pfad_.c_str());
+        if (::ftruncate(fd_, 0) != 0) {
+            std::perror("ftruncate");
             std::abort();
+        }
+        std::size_t geschrieben = 0;
+        while (geschrieben < laenge) {
+            const ssize_t n =
+                ::pwrite(fd_, daten + geschrieben, laenge - geschrieben, off_t(geschrieben));
+            if (n <= 0) {
+                std::perror("pwrite");
+                std::abort();
+            }
+            geschrieben += std::size_t(n);
         }
         return pfad_;
     }
 
 private:
-    std::filesystem::path ordner_;
+    int fd_;
     std::string pfad_;
 };
 

@@ -1,10 +1,12 @@
 // A driver for builds without libFuzzer: runs a fuzz target once on every file named on the
-// command line, the way libFuzzer does when it is given files. Options ("-runs=0" and the like)
-// are libFuzzer's and ignored here.
+// command line and on every file in a folder named there, the way libFuzzer does with files, or
+// with folders and "-runs=0". Options are libFuzzer's and ignored here.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,12 +15,27 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t laenge);
 
 int main(int argc, char** argv) {
-    int ausgefuehrt = 0;
+    std::vector<std::string> namen;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
         if (name.starts_with('-')) {
             continue;
         }
+        if (std::filesystem::is_directory(name)) {
+            std::vector<std::string> inhalt;
+            for (const auto& eintrag : std::filesystem::directory_iterator(name)) {
+                if (eintrag.is_regular_file()) {
+                    inhalt.push_back(eintrag.path().string());
+                }
+            }
+            std::sort(inhalt.begin(), inhalt.end());
+            namen.insert(namen.end(), inhalt.begin(), inhalt.end());
+        } else {
+            namen.push_back(name);
+        }
+    }
+    int ausgefuehrt = 0;
+    for (const std::string& name : namen) {
         std::ifstream datei(name, std::ios::binary);
         if (!datei) {
             std::fprintf(stderr, "cannot read %s\n", name.c_str());

@@ -10,11 +10,16 @@ WENDARO_PAKETE_TEST=(
     googletest libgtest-dev libgmock-dev
     xvfb xauth xdotool openbox icewm wmctrl x11-utils imagemagick libmagickcore-6.q16-6-extra
     xclip libx11-dev
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev libjpeg-turbo-progs
     weston qt6-wayland xwayland
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     lintian devscripts man-db
     python3-xlib
+)
+# Fuzzing: clang with libFuzzer and the sanitizers, llvm-cov for the coverage report, and what
+# fetches and unpacks libjpeg-turbo's Debian source (apt-get source, dpkg-source).
+WENDARO_PAKETE_FUZZ=(
+    clang-14 libclang-rt-14-dev llvm-14 dpkg-dev libjpeg-turbo-progs
 )
 WENDARO_PAKETE_BENCH=(
     libbenchmark-dev xvfb
