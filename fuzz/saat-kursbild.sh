@@ -87,6 +87,11 @@ bearbeite() {
             my $scan = substr($d, $sos->[0], length($d) - 2 - $sos->[0]);
             substr($d, length($d) - 2, 0) = $scan;
         }
+        elsif ($art eq "viele-scans") {
+            # The first scan header 120 times more before the end, without data: more scans
+            # than the decoder goes through.
+            substr($d, length($d) - 2, 0) = substr($d, $sos->[0], 2 + $sos->[2]) x 120;
+        }
         elsif ($art eq "exif") {
             # APP1 Exif with a TIFF header and one entry: orientation 6 (turned by 90 degrees).
             my $tiff = "II*\0" . pack("V", 8) . pack("v", 1) . pack("vvVvv", 0x0112, 3, 1, 6, 0) . pack("V", 0);
@@ -181,6 +186,7 @@ bearbeite riesig "$ziel/basis-420.jpg" "$ziel/riesig.jpg"
 bearbeite ohne-huffman "$ziel/basis-420.jpg" "$ziel/ohne-huffman.jpg"
 bearbeite ohne-quantisierung "$ziel/basis-420.jpg" "$ziel/ohne-quantisierung.jpg"
 bearbeite zweiter-scan "$ziel/basis-420.jpg" "$ziel/zweiter-scan.jpg"
+bearbeite viele-scans "$ziel/progressiv.jpg" "$ziel/viele-scans.jpg"
 printf 'Hallo\n' >"$ziel/textdatei.jpg"
 
 # Each cut short: after its headers, halfway through its first scan's data, before its end.
