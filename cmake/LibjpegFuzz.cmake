@@ -26,7 +26,6 @@ set(wendaro_libjpeg_flags
     "-fno-omit-frame-pointer"
     "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/libjpeg-ohne-abdeckung.txt")
 list(JOIN wendaro_libjpeg_flags " " wendaro_libjpeg_flags)
-set(WENDARO_LIBJPEG_ZUSATZ "" CACHE STRING "Further compiler flags of the instrumented libjpeg-turbo")
 
 # Another build folder's unpacked source may be named instead of fetching it again.
 set(WENDARO_LIBJPEG_QUELLE "" CACHE PATH "Unpacked libjpeg-turbo source to use instead of fetching")
@@ -47,7 +46,7 @@ ExternalProject_Add(libjpeg_turbo_fuzz
     CMAKE_ARGS
         -DCMAKE_C_COMPILER=${CMAKE_C_COMPILER}
         -DCMAKE_BUILD_TYPE=Release
-        "-DCMAKE_C_FLAGS=${wendaro_libjpeg_flags} ${WENDARO_LIBJPEG_ZUSATZ}"
+        "-DCMAKE_C_FLAGS=${wendaro_libjpeg_flags}"
         -DENABLE_SHARED=OFF
         -DENABLE_STATIC=ON
         -DWITH_SIMD=OFF
