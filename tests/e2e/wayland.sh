@@ -39,6 +39,8 @@ cp -r "$bilder" "$arbeit/lauf/img"
 starte() {
     local name=$1
     shift
+    # The log exists before the checks read it, however late the program starts.
+    : > "$arbeit/$name.log"
     (cd "$arbeit/lauf" && WAYLAND_DEBUG=client exec env "$@" "$programm") > "$arbeit/$name.log" 2>&1 &
     prog=$!
     pids+=("$prog")
