@@ -7,6 +7,7 @@
 #include "exercise/Laufzeit.h"
 #include "exercise/Uebung.h"
 #include "pictures/Bildhalter.h"
+#include "pictures/JpegBild.h"
 #include "pictures/Kursbilddatei.h"
 #include "tools/JpegDatei.h"
 #include "ui/U_Wendaro.h"
@@ -18,6 +19,10 @@
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include <algorithm>
 #include <ctime>
@@ -70,14 +75,15 @@ void aufgabe(benchmark::State& state, TForm1& form, int grad, const std::string&
     }
 }
 
-void boden(benchmark::State& state, const std::vector<unsigned char>& daten) {
-    BodenErgebnis ergebnis;
+void boden(benchmark::State& state, const std::string& datei) {
+    Boden b;
+    bool gut = true;
     for (auto _ : state) {
-        ergebnis = DekodiereBoden(daten);
-        benchmark::DoNotOptimize(ergebnis.pruefsumme);
+        gut = b.Lade(datei.c_str()) && gut;
+        benchmark::DoNotOptimize(b.Bitmap().constBits());
     }
-    if (ergebnis.zeilen <= 0 || ergebnis.zeilen != ergebnis.hoehe) {
-        state.SkipWithError("libjpeg did not decode the picture");
+    if (!gut) {
+        state.SkipWithError("the floor could not read or decode the picture");
     }
 }
 
@@ -174,11 +180,7 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
     static SystemUhr uhr;
     static SystemZufall zufall;
     static Uebung uebung(uhr, zufall);
-    const auto bilder = Wendebilder();
-    for (const Wendebild& bild : bilder) {
-        registriere("task/" + bild.name, [&form, bild](benchmark::State& state) {
-            aufgabe(state, form, bild.grad, bild.richtung);
-        });
+    for (const Wendebild& bild : Wendebilder()) {
         // The picture code alone, without the window: load into a holder and draw onto an image
         // of the window's pixel format, as the picture area's paint does.
         registriere("holder/" + bild.name, [bild](benchmark::State& state) {
@@ -194,10 +196,9 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
                 state.SkipWithError("the picture was not decoded completely");
             }
         });
-        const auto daten =
-            liesDatei(QStringLiteral("img/%1.jpg").arg(QString::fromStdString(bild.name)));
-        registriere("floor/" + bild.name,
-                    [daten](benchmark::State& state) { boden(state, daten); });
+        registriere("floor/" + bild.name, [bild](benchmark::State& state) {
+            boden(state, KursbildDatei(bild.grad, bild.richtung));
+        });
     }
 
     for (int groesse : kGroessen) {
@@ -209,9 +210,9 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
             aufgabe(state, form, 60, "rechts");
             QDir::setCurrent(vorher);
         });
-        const auto daten = liesDatei(ordner + QStringLiteral("/img/60-rechts.jpg"));
+        const std::string datei = (ordner + QStringLiteral("/img/60-rechts.jpg")).toStdString();
         registriere("growth-floor/" + std::to_string(groesse),
-                    [daten](benchmark::State& state) { boden(state, daten); });
+                    [datei](benchmark::State& state) { boden(state, datei); });
     }
 
     // Where a task's time goes, for the 60-rechts picture: the load alone, the file read within
@@ -304,6 +305,106 @@ Dauerlauf FuehreDauerlaufAus(TForm1& form, Zufall& zufall, int aufgaben) {
     lauf.ersteUs = Median({dauer.begin(), dauer.begin() + std::ptrdiff_t(block)});
     lauf.letzteUs = Median({dauer.end() - std::ptrdiff_t(block), dauer.end()});
     return lauf;
+}
+
+// One task of the window, as the user meets it; a function of its own, so that callgrind can count
+// its instructions by name.
+[[gnu::noinline]] void EineAufgabe(TForm1& form, const Wendebild& bild) {
+    form.LadeKursbild(bild.grad, bild.richtung);
+    QCoreApplication::sendPostedEvents();
+}
+
+[[gnu::noinline]] void EinBoden(Boden& boden, const std::string& datei) {
+    if (!boden.Lade(datei.c_str())) {
+        throw std::runtime_error("the floor cannot read " + datei);
+    }
+}
+
+std::string PruefeBodenPixel(TForm1& form) {
+    Boden b;
+    for (const Wendebild& bild : Wendebilder()) {
+        const std::string datei = KursbildDatei(bild.grad, bild.richtung);
+        EineAufgabe(form, bild);
+        const JpegBild* unser = form.Kursbild->Picture().Bild();
+        if (!b.Lade(datei.c_str())) {
+            return "the floor cannot decode " + datei;
+        }
+        if (!unser || unser->DekodierteZeilen() != unser->Hoehe() ||
+            unser->Bitmap() != b.Bitmap()) {
+            return "the floor's pixels differ from the window's for " + datei;
+        }
+    }
+    return {};
+}
+
+std::vector<Paar> MesseAufgabenPaare(TForm1& form, int paare, int jeBild) {
+    Boden b;
+    const std::vector<Wendebild> bilder = Wendebilder();
+    // Short turns, picture by picture: a slow spell of the machine lands on both sides alike.
+    auto unsere = [&](const Wendebild& bild) {
+        const double anfang = cpuUs();
+        for (int i = 0; i < jeBild; ++i) {
+            EineAufgabe(form, bild);
+        }
+        return cpuUs() - anfang;
+    };
+    auto boden = [&](const std::string& datei) {
+        const double anfang = cpuUs();
+        for (int i = 0; i < jeBild; ++i) {
+            EinBoden(b, datei);
+        }
+        return cpuUs() - anfang;
+    };
+    std::vector<Paar> ergebnis;
+    const double n = double(bilder.size()) * jeBild;
+    for (int p = -1; p < paare; ++p) { // pair -1 warms up
+        Paar paar;
+        for (std::size_t i = 0; i < bilder.size(); ++i) {
+            const std::string datei = KursbildDatei(bilder[i].grad, bilder[i].richtung);
+            // Who goes first alternates, so that neither side always meets a warmer cache.
+            if ((i + std::size_t(p + 1)) % 2 == 0) {
+                paar.unserUs += unsere(bilder[i]);
+                paar.bodenUs += boden(datei);
+            } else {
+                paar.bodenUs += boden(datei);
+                paar.unserUs += unsere(bilder[i]);
+            }
+        }
+        paar.unserUs /= n;
+        paar.bodenUs /= n;
+        if (p >= 0) {
+            ergebnis.push_back(paar);
+        }
+    }
+    return ergebnis;
+}
+
+void ZaehleAnweisungen(TForm1& form, int aufgaben) {
+#if __has_include(<valgrind/callgrind.h>)
+    Boden b;
+    const std::vector<Wendebild> bilder = Wendebilder();
+    auto reihum = [&](auto&& eine) {
+        for (int i = 0; i < aufgaben; ++i) {
+            eine(bilder[std::size_t(i) % bilder.size()]);
+        }
+    };
+    // One round outside the count, so that first-time work (the font, lazy set-up) stays out.
+    reihum([&](const Wendebild& bild) { EineAufgabe(form, bild); });
+    reihum([&](const Wendebild& bild) { EinBoden(b, KursbildDatei(bild.grad, bild.richtung)); });
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    reihum([&](const Wendebild& bild) { EineAufgabe(form, bild); });
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("task");
+    CALLGRIND_TOGGLE_COLLECT;
+    reihum([&](const Wendebild& bild) { EinBoden(b, KursbildDatei(bild.grad, bild.richtung)); });
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("floor");
+#else
+    (void)form;
+    (void)aufgaben;
+    std::cerr << "built without valgrind's callgrind.h: nothing counted\n";
+#endif
 }
 
 double Median(std::vector<double> werte) {

@@ -1,20 +1,27 @@
 #pragma once
 
-// The floor of a task: libjpeg on its own decoding bytes already in memory, with the program's
-// decoding settings, into a plain buffer. Nothing is read from disk, nothing is drawn.
+// The floor of a task: what showing one turn picture cannot do without. The file is read whole
+// (open, fstat, one read, close) into a buffer kept from task to task, and libjpeg decodes it
+// with the program's decoding settings and output format (colour straight into Qt's RGB32 byte
+// order) into a bitmap that is also kept. Nothing is allocated per task, nothing is drawn.
 
-#include <cstddef>
+#include <QImage>
+
 #include <vector>
 
 namespace wendaro::bench {
 
-struct BodenErgebnis {
-    int breite = 0;
-    int hoehe = 0;
-    int zeilen = 0;               // rows delivered; less than hoehe only after an error
-    unsigned char pruefsumme = 0; // a byte of the output, so the work cannot be dropped
-};
+class Boden {
+public:
+    // Reads the file and decodes it; false when the file cannot be read or libjpeg fails.
+    bool Lade(const char* datei);
 
-BodenErgebnis DekodiereBoden(const std::vector<unsigned char>& daten);
+    // The decoded picture: RGB32 for colour, 8 bits with the quantiser's greys for greyscale.
+    const QImage& Bitmap() const { return bitmap_; }
+
+private:
+    std::vector<unsigned char> daten_;
+    QImage bitmap_;
+};
 
 } // namespace wendaro::bench

@@ -1,8 +1,9 @@
-// The benchmark run: the in-process benchmarks on the program's own window, a long run of tasks,
-// and the start-ups of the program and of a bare window, printed as one table of figures against
-// their floors and goals.
+// The in-process benchmark run on the program's own window (offscreen): the task against its
+// floor in interleaved pairs, the in-process benchmarks and a long run of tasks, printed as one
+// table of figures against their floors and goals. With --callgrind=N it only counts the
+// instructions of N tasks and N floors, for callgrind (see script/bench).
 //
-//   wendaro_bench [--x11-display=:N] [--starts=N] [--repetitions=N] [--tasks=N]
+//   wendaro_bench [--pairs=N] [--repetitions=N] [--tasks=N] [--callgrind=N]
 //                 [Google Benchmark flags]
 //
 // Run it from the project root: the window reads img/ below the working directory.
@@ -21,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -65,10 +67,10 @@ void druckeTabelle(const std::vector<Zeile>& zeilen) {
 
 // Our options out of argv; the rest goes to Google Benchmark and Qt.
 struct Optionen {
-    std::string display;
-    int starts = 30;
+    int paare = 40;
     int wiederholungen = 15;
     int aufgaben = 10000;
+    int callgrind = 0;
 };
 
 Optionen liesOptionen(int& argc, char** argv) {
@@ -83,10 +85,10 @@ Optionen liesOptionen(int& argc, char** argv) {
             }
             return std::nullopt;
         };
-        if (auto v = wert("--x11-display")) {
-            o.display = *v;
-        } else if (auto v = wert("--starts")) {
-            o.starts = std::stoi(*v);
+        if (auto v = wert("--pairs")) {
+            o.paare = std::stoi(*v);
+        } else if (auto v = wert("--callgrind")) {
+            o.callgrind = std::stoi(*v);
         } else if (auto v = wert("--repetitions")) {
             o.wiederholungen = std::stoi(*v);
         } else if (auto v = wert("--tasks")) {
@@ -138,6 +140,18 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::processEvents();
 
+    if (optionen.callgrind > 0) {
+        ZaehleAnweisungen(*form, optionen.callgrind);
+        return 0;
+    }
+    const std::string abweichung = PruefeBodenPixel(*form);
+    if (!abweichung.empty()) {
+        std::cerr << abweichung << "\n";
+        return 1;
+    }
+
+    std::cerr << "== Task against its floor, " << optionen.paare << " pairs\n";
+    const std::vector<Paar> paare = MesseAufgabenPaare(*form, optionen.paare, 10);
     ErzeugeWachstumsbilder(arbeit.path() + QStringLiteral("/wachstum"));
     RegistriereBenchmarks(*form, optionen.wiederholungen);
     std::cerr << "== In-process benchmarks (offscreen platform)\n";
@@ -152,16 +166,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     form.reset();
-
-    const std::string ordner = QCoreApplication::applicationDirPath().toStdString();
-    const std::vector<std::string> programme = {ordner + "/start_wendaro", ordner + "/start_leer"};
-    std::cerr << "== Start-ups, offscreen\n";
-    const auto offscreen = MesseStarts(programme, "offscreen", "", optionen.starts);
-    std::vector<Starts> xvfb;
-    if (!optionen.display.empty()) {
-        std::cerr << "== Start-ups, Xvfb " << optionen.display << "\n";
-        xvfb = MesseStarts(programme, "xcb", optionen.display, optionen.starts);
-    }
 
     // ---- The table ------------------------------------------------------------------------
     std::vector<Zeile> zeilen;
@@ -184,28 +188,26 @@ int main(int argc, char** argv) {
         return v;
     };
 
-    std::vector<double> verhaeltnisse, unsere, boeden;
-    for (const Wendebild& bild : Wendebilder()) {
-        const double u = wert("task/" + bild.name);
-        const double b = wert("floor/" + bild.name);
-        verhaeltnisse.push_back(
-            vergleich("Task " + bild.name + ": load + first paint vs libjpeg", u, b, std::nullopt));
-        unsere.push_back(u);
-        boeden.push_back(b);
-    }
     {
-        const double v = Median(verhaeltnisse);
-        zeilen.push_back({"**Task, 14 pictures: median ratio**", us(Median(unsere)),
-                          us(Median(boeden)), zahl(v, 2), "\u2264 1.15", v <= 1.15});
-        std::vector<double> halter, halterVerhaeltnisse;
-        for (std::size_t i = 0; i < Wendebilder().size(); ++i) {
-            const double h = wert("holder/" + Wendebilder()[i].name);
-            halter.push_back(h);
-            halterVerhaeltnisse.push_back(h / boeden[i]);
+        std::vector<double> unsere, boeden, verhaeltnisse;
+        for (const Paar& p : paare) {
+            unsere.push_back(p.unserUs);
+            boeden.push_back(p.bodenUs);
+            verhaeltnisse.push_back(p.unserUs / p.bodenUs);
         }
-        zeilen.push_back({"Task, 14 pictures, picture code alone (no window): median ratio",
-                          us(Median(halter)), us(Median(boeden)),
-                          zahl(Median(halterVerhaeltnisse), 2), "(info)", std::nullopt});
+        const double v = Median(verhaeltnisse);
+        const auto [klein, gross] = std::minmax_element(verhaeltnisse.begin(), verhaeltnisse.end());
+        zeilen.push_back({"**Task: load + first paint, 14 pictures, " +
+                              std::to_string(paare.size()) + " pairs (min / median / max)**",
+                          us(Median(unsere)), us(Median(boeden)),
+                          zahl(*klein, 2) + " / **" + zahl(v, 2) + "** / " + zahl(*gross, 2),
+                          "\u2264 1.05", v <= 1.05});
+        std::vector<double> halter;
+        for (const Wendebild& bild : Wendebilder()) {
+            halter.push_back(wert("holder/" + bild.name) / wert("floor/" + bild.name));
+        }
+        zeilen.push_back({"Task, picture code alone (no window), median of 14 pictures", "", "",
+                          zahl(Median(halter), 2), "(info)", std::nullopt});
     }
 
     auto teil = [&](const std::string& figur, const std::string& name) {
@@ -224,37 +226,6 @@ int main(int argc, char** argv) {
     engine("NeueZahlen, engine with a real picture file", "engine/NeueZahlen");
     engine("PruefeAntwort", "engine/PruefeAntwort");
     engine("NeueZahlen through Form1 (labels as well)", "form/NeueZahlen");
-
-    auto start = [&](const std::string& plattform, const std::vector<Starts>& s) {
-        if (s.size() != 2 || !s[0].gelungen || !s[1].gelungen) {
-            for (const Starts& einer : s) {
-                if (!einer.fehler.empty()) {
-                    std::cerr << einer.fehler << "\n";
-                }
-            }
-            zeilen.push_back({"Start-up, " + plattform, "failed", "", "", "\u2264 1.15", false});
-            fehlt = true;
-            return;
-        }
-        auto ms = [](double wert) { return zahl(wert, 1) + " ms"; };
-        const double v = s[0].abProzessMs / s[1].abProzessMs;
-        zeilen.push_back({"Start-up to first frame of Form1, " + plattform + ", from process start",
-                          ms(s[0].abProzessMs), ms(s[1].abProzessMs), zahl(v, 2), "\u2264 1.15",
-                          v <= 1.15});
-        const double vm = s[0].abMainMs / s[1].abMainMs;
-        zeilen.push_back({"Start-up to first frame of Form1, " + plattform + ", from main()",
-                          ms(s[0].abMainMs), ms(s[1].abMainMs), zahl(vm, 2), "(info)",
-                          std::nullopt});
-        const double mehr = s[0].rssMib - s[1].rssMib;
-        zeilen.push_back({"Peak resident memory at first frame, " + plattform,
-                          zahl(s[0].rssMib, 1) + " MiB", zahl(s[1].rssMib, 1) + " MiB",
-                          (mehr >= 0 ? "+" : "") + zahl(mehr, 1) + " MiB", "\u2264 +3 MiB",
-                          mehr <= 3.0});
-    };
-    start("offscreen", offscreen);
-    if (!optionen.display.empty()) {
-        start("Xvfb", xvfb);
-    }
 
     const double basis = wert("growth/150") / (150.0 * 150.0);
     for (int n : kGroessen) {

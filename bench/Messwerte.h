@@ -35,7 +35,7 @@ QString WachstumsOrdner(int groesse);
 void ErzeugeWachstumsbilder(const QString& basis);
 
 // Registers the in-process benchmarks on the shown window; names are
-//   task/<picture>, floor/<picture>, growth/<n>, growth-floor/<n>,
+//   holder/<picture>, floor/<picture>, growth/<n>, growth-floor/<n>, part/<name>,
 //   engine/NeueZahlen, engine/PruefeAntwort, form/NeueZahlen.
 void RegistriereBenchmarks(TForm1& form, int wiederholungen);
 
@@ -53,20 +53,23 @@ struct Dauerlauf {
 };
 Dauerlauf FuehreDauerlaufAus(TForm1& form, Zufall& zufall, int aufgaben);
 
-// Start-ups of one program on one platform: medians over the runs.
-struct Starts {
-    bool gelungen = false;
-    std::string fehler;
-    double abProzessMs = 0; // from just before the process is spawned to the first frame
-    double abMainMs = 0;    // from the first line of main() to the first frame
-    double rssMib = 0;      // peak resident memory at the first frame
+// One pair of the task figure: our task and its floor, each the mean over the fourteen pictures,
+// CPU time of this thread in microseconds.
+struct Paar {
+    double unserUs = 0;
+    double bodenUs = 0;
 };
 
-// Starts `programme` in turn, `laeufe` times each after one unmeasured warm-up, with the
-// platform given ("offscreen", or "xcb" with an X display). Interleaved, so drift hits both.
-std::vector<Starts> MesseStarts(const std::vector<std::string>& programme,
-                                const std::string& plattform, const std::string& display,
-                                int laeufe);
+// `paare` pairs, ours and the floor taking turns, each side `jeBild` tasks of every picture.
+std::vector<Paar> MesseAufgabenPaare(TForm1& form, int paare, int jeBild);
+
+// Shows each of the fourteen pictures in the window and decodes it with the floor; returns what
+// differs, or nothing when every pixel is the same.
+std::string PruefeBodenPixel(TForm1& form);
+
+// For callgrind (--collect-atstart=no): counts `aufgaben` tasks of the window, then as many of
+// the floor, each into a dump of its own ("task", "floor").
+void ZaehleAnweisungen(TForm1& form, int aufgaben);
 
 double Median(std::vector<double> werte);
 

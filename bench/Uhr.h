@@ -1,7 +1,7 @@
 #pragma once
 
-// The one clock of the start-up figures: the bench runner takes it before it starts a program,
-// the started program at its first frame, so both readings must come from the same clock.
+// The clock of the measurements from outside: the moment a program is started and the moments
+// its windows are mapped and drawn are all read from it.
 
 #include <cstdint>
 #include <ctime>
