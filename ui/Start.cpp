@@ -6,9 +6,12 @@
 #include "ui/Plattform.h"
 #include "ui/Plattformwahl.h"
 #include "ui/QtTexte.h"
+#include "ui/SymbolPixel.h"
 #include "ui/U_Wendaro.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
 #include <QStyleFactory>
 
@@ -25,17 +28,24 @@ bool TApplication::notify(QObject* empfaenger, QEvent* ereignis) {
     }
 }
 
+QIcon Programmsymbol() {
+    // From the pixels the build took from the PNG files: nothing to decode and no image plugin
+    // to load at start-up.
+    QIcon icon;
+    for (const symbol::Bild& bild : symbol::kBilder) {
+        const QImage pixel(reinterpret_cast<const uchar*>(bild.pixel), bild.groesse, bild.groesse,
+                           QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(pixel));
+    }
+    return icon;
+}
+
 void RichteAnwendungEin(QApplication& app) {
     app.setApplicationName(QStringLiteral("wendaro"));
     app.setOrganizationName(QStringLiteral("Wendaro"));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     LadeQtTexte();
-    QIcon icon;
-    for (int groesse : {16, 32, 48, 128}) {
-        icon.addFile(QStringLiteral(":/wendaro/icons/wendaro-%1.png").arg(groesse),
-                     QSize(groesse, groesse));
-    }
-    app.setWindowIcon(icon);
+    app.setWindowIcon(Programmsymbol());
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         SetzeBildschirmTiefe(bildschirm->depth());
     }

@@ -3,6 +3,7 @@
 // The program's start-up and end, shared by the program and its benchmarks.
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
@@ -18,6 +19,9 @@ public:
     TApplication(int& argc, char** argv);
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
 };
+
+// The program icon in its four sizes.
+QIcon Programmsymbol();
 
 // Title, program name, icon and style; reads the display's colour depth once.
 void RichteAnwendungEin(QApplication& app);

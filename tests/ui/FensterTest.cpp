@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -167,6 +168,24 @@ private slots:
         QCOMPARE(form_->Skalierung(), 1.0);
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(QApplication::windowIcon().availableSizes().size(), 4);
+    }
+
+    // The icon is made from pixels the build took from the PNG files; it must be the icon that
+    // the PNG files make.
+    void symbolWieDiePngDateien_data() {
+        QTest::addColumn<int>("groesse");
+        for (int groesse : {16, 32, 48, 128}) {
+            QTest::newRow(qPrintable(QString::number(groesse))) << groesse;
+        }
+    }
+
+    void symbolWieDiePngDateien() {
+        QFETCH(int, groesse);
+        const QPixmap png(QStringLiteral(WENDARO_SYMBOLE "/wendaro-%1.png").arg(groesse));
+        QCOMPARE(png.size(), QSize(groesse, groesse));
+        const QPixmap symbol = QApplication::windowIcon().pixmap(QSize(groesse, groesse));
+        QCOMPARE(symbol.size(), png.size());
+        QCOMPARE(symbol.toImage(), png.toImage());
     }
 
     void maximieren() {
