@@ -32,10 +32,8 @@ void Bildhalter::LadeDatei(const std::string& name) {
     bild_ = std::move(neu);
 }
 
-void Bildhalter::Zeichne(QPainter& painter) {
-    if (bild_) {
-        bild_->Zeichne(painter);
-    }
+QRect Bildhalter::Zeichne(QPainter& painter) {
+    return bild_ ? bild_->Zeichne(painter) : QRect();
 }
 
 } // namespace wendaro

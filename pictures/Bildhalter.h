@@ -21,8 +21,8 @@ public:
     // failure the installed picture stays exactly as it was and the error passes on.
     void LadeDatei(const std::string& name);
 
-    // Draws the installed picture (see JpegBild::Zeichne).
-    void Zeichne(QPainter& painter);
+    // Draws the installed picture (see JpegBild::Zeichne); returns the rectangle it covered.
+    QRect Zeichne(QPainter& painter);
 
     JpegBild* Bild() { return bild_.get(); }
 

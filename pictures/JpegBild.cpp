@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <new>
 
 #include <jerror.h>
@@ -56,6 +57,9 @@ int BildschirmTiefe() {
     return bildschirmTiefe;
 }
 
+JpegBild::JpegBild() = default;
+JpegBild::~JpegBild() = default;
+
 std::unique_ptr<JpegBild> JpegBild::AusDatei(const std::string& name) {
     return AusDaten(LiesDatei(name));
 }
@@ -71,15 +75,16 @@ void JpegBild::LiesKopf() {
     if (daten_.empty()) {
         return; // an empty file loads; it fails when it is first drawn
     }
-    jpeg::Leser leser;
-    if (!leser.LiesKopf(daten_.data(), daten_.size())) {
-        throw EJPEG(leser.Code());
+    auto leser = std::make_unique<jpeg::Leser>();
+    if (!leser->LiesKopf(daten_.data(), daten_.size())) {
+        throw EJPEG(leser->Code());
     }
-    const jpeg_decompress_struct& kopf = leser.Info();
+    const jpeg_decompress_struct& kopf = leser->Info();
     breite_ = int(kopf.image_width);
     hoehe_ = int(kopf.image_height);
     graustufen_ = kopf.jpeg_color_space == JCS_GRAYSCALE;
     progressiv_ = kopf.progressive_mode != FALSE;
+    kopf_ = std::move(leser);
 }
 
 void JpegBild::Dekodiere(std::optional<Abbruch> abbruch) {
@@ -94,12 +99,13 @@ void JpegBild::Dekodiere(std::optional<Abbruch> abbruch) {
 
 std::optional<int> JpegBild::DekodiereInBitmap(std::optional<Abbruch> abbruch) {
     // The bitmap comes first, from the header read at the load (full scale: the output has the
-    // picture's size), white throughout. An 8-bit bitmap gets a white one-entry palette until the
-    // decoder's colour map is known. An empty file has no size and gets an empty bitmap.
+    // picture's size). An 8-bit bitmap gets a white one-entry palette until the decoder's colour
+    // map is known. An empty file has no size and gets an empty bitmap.
     const bool farbenReduzieren = bildschirmTiefe <= 8;
     const bool indiziert = graustufen_ || farbenReduzieren;
     if (breite_ > 0 && hoehe_ > 0) {
         if (qint64(breite_) * hoehe_ > kMaxPixel) {
+            kopf_.reset();
             return int(JERR_OUT_OF_MEMORY);
         }
         try {
@@ -109,32 +115,55 @@ std::optional<int> JpegBild::DekodiereInBitmap(std::optional<Abbruch> abbruch) {
             bitmap_ = QImage();
         }
         if (bitmap_.isNull()) {
+            kopf_.reset();
             return int(JERR_OUT_OF_MEMORY);
         }
         if (indiziert) {
             bitmap_.setColorTable({qRgb(255, 255, 255)});
-            bitmap_.fill(0);
-        } else {
-            bitmap_.fill(Qt::white);
         }
     }
     bitmapAngelegt_ = true;
 
-    jpeg::Leser leser;
-    if (!leser.LiesKopf(daten_.data(), daten_.size()) ||
-        !leser.StelleEin(farbenReduzieren ? jpeg::Ausgabe::Palette : jpeg::Ausgabe::Bildschirm)) {
-        return leser.Code();
+    // The rows that decoding does not reach are white. They are filled afterwards rather than
+    // before: nothing draws the bitmap while it is being decoded, and a complete picture then
+    // costs no pass over memory that the decoder overwrites anyway.
+    uint weiss = indiziert ? 0 : 0xffffffffu;
+    const std::optional<int> code = DekodiereZeilen(abbruch, farbenReduzieren, indiziert, weiss);
+    kopf_.reset();
+    for (int y = zeilen_; y < bitmap_.height(); ++y) {
+        unsigned char* zeile = bitmap_.scanLine(y);
+        if (indiziert) {
+            std::memset(zeile, int(weiss), std::size_t(bitmap_.width()));
+        } else {
+            std::fill_n(reinterpret_cast<quint32*>(zeile), bitmap_.width(), weiss);
+        }
+    }
+    return code;
+}
+
+std::optional<int> JpegBild::DekodiereZeilen(std::optional<Abbruch> abbruch, bool farbenReduzieren,
+                                             bool indiziert, uint& weiss) {
+    // The decoder of the load has read the header; an empty file has none and fails here.
+    std::unique_ptr<jpeg::Leser> leser = std::move(kopf_);
+    if (!leser) {
+        leser = std::make_unique<jpeg::Leser>();
+        if (!leser->LiesKopf(daten_.data(), daten_.size())) {
+            return leser->Code();
+        }
+    }
+    if (!leser->StelleEin(farbenReduzieren ? jpeg::Ausgabe::Palette : jpeg::Ausgabe::Bildschirm)) {
+        return leser->Code();
     }
     // Both sizes come from the same header, so this never fires; it guards the rows we write.
-    const j_decompress_ptr cinfo = &leser.Info();
+    const j_decompress_ptr cinfo = &leser->Info();
     if (int(cinfo->output_width) != bitmap_.width() ||
         int(cinfo->output_height) != bitmap_.height() ||
         cinfo->output_components != (indiziert ? 1 : 4)) {
         return int(JERR_WIDTH_OVERFLOW);
     }
 
-    if (!leser.Starte()) {
-        return leser.Code();
+    if (!leser->Starte()) {
+        return leser->Code();
     }
     if (indiziert) {
         // The decoder's colour map: one component of greys, or red, green and blue.
@@ -147,7 +176,7 @@ std::optional<int> JpegBild::DekodiereInBitmap(std::optional<Abbruch> abbruch) {
                                 : qRgb(r, cinfo->colormap[1][i], cinfo->colormap[2][i]));
         }
         bitmap_.setColorTable(palette);
-        bitmap_.fill(uint(NaechstesWeiss(palette)));
+        weiss = uint(NaechstesWeiss(palette));
     }
 
     // bits() on our own unshared image hands out its memory without a copy.
@@ -155,10 +184,10 @@ std::optional<int> JpegBild::DekodiereInBitmap(std::optional<Abbruch> abbruch) {
     const std::ptrdiff_t schritt = bitmap_.bytesPerLine();
     const JDIMENSION bis =
         abbruch ? JDIMENSION(std::max(abbruch->nachZeilen, 0)) : cinfo->output_height;
-    const bool fertig = leser.LiesZeilen(basis, schritt, bis);
+    const bool fertig = leser->LiesZeilen(basis, schritt, bis);
     zeilen_ = int(cinfo->output_scanline);
     if (!fertig) {
-        return leser.Code();
+        return leser->Code();
     }
     if (cinfo->output_scanline < cinfo->output_height) {
         return abbruch->code;
@@ -166,13 +195,15 @@ std::optional<int> JpegBild::DekodiereInBitmap(std::optional<Abbruch> abbruch) {
     return std::nullopt;
 }
 
-void JpegBild::Zeichne(QPainter& painter) {
+QRect JpegBild::Zeichne(QPainter& painter) {
     if (!dekodiert_) {
         Dekodiere();
     }
     if (bitmapAngelegt_ && zeilen_ > 0) {
         painter.drawImage(QPoint(0, 0), bitmap_);
+        return bitmap_.rect();
     }
+    return {};
 }
 
 } // namespace wendaro

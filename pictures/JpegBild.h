@@ -15,6 +15,10 @@ class QPainter;
 
 namespace wendaro {
 
+namespace jpeg {
+class Leser;
+}
+
 // The colour depth of the display (bits per pixel); read once at start-up by the window and
 // settable by tests. Colour pictures are reduced to 236 colours on displays of 8 bits or fewer.
 void SetzeBildschirmTiefe(int bitsProPixel);
@@ -30,6 +34,8 @@ struct Abbruch {
 
 class JpegBild {
 public:
+    ~JpegBild();
+
     // Reads the whole file and, unless it is empty, its header.
     // Throws EFOpenError, EReadError or EJPEG.
     static std::unique_ptr<JpegBild> AusDatei(const std::string& name);
@@ -51,20 +57,25 @@ public:
     int DekodierteZeilen() const { return zeilen_; }
     const QImage& Bitmap() const { return bitmap_; }
 
-    // Draws the picture with its top-left at 0,0 of the painter. The first call decodes; a
-    // decoding error is thrown (EJPEG) from that call only, which then draws nothing. Later
-    // calls draw the rows decoded before the error, white below them, or nothing without rows.
-    // A paint handler must catch the error itself: no exception may pass through Qt's frames.
-    void Zeichne(QPainter& painter);
+    // Draws the picture with its top-left at 0,0 of the painter and returns the rectangle it
+    // covered. The first call decodes; a decoding error is thrown (EJPEG) from that call only,
+    // which then draws nothing. Later calls draw the rows decoded before the error, white below
+    // them, or nothing without rows. A paint handler must catch the error itself: no exception
+    // may pass through Qt's frames.
+    QRect Zeichne(QPainter& painter);
 
     // Decodes now if not done yet; throws EJPEG as Zeichne would. For tests and benchmarks.
     void Dekodiere(std::optional<Abbruch> abbruch = std::nullopt);
 
 private:
-    JpegBild() = default;
+    JpegBild();
     void LiesKopf();
     // Decodes into bitmap_; returns the library's message code of a failure, if any.
     std::optional<int> DekodiereInBitmap(std::optional<Abbruch> abbruch);
+    // The decoder's part of it: settings, start, palette and rows. `weiss` becomes the value of
+    // a white pixel in the bitmap.
+    std::optional<int> DekodiereZeilen(std::optional<Abbruch> abbruch, bool farbenReduzieren,
+                                       bool indiziert, uint& weiss);
 
     std::vector<unsigned char> daten_;
     int breite_ = 0;
@@ -75,6 +86,9 @@ private:
     bool bitmapAngelegt_ = false;
     int zeilen_ = 0;
     QImage bitmap_;
+    // The decoder that read the header at the load. The first drawing decodes with it, so the
+    // header is parsed once per picture; it is released when decoding is over.
+    std::unique_ptr<jpeg::Leser> kopf_;
 };
 
 } // namespace wendaro
