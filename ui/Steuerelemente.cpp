@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 
 #include <limits>
@@ -301,11 +302,18 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
     }();
     (void)angemeldet;
     setFocusPolicy(Qt::NoFocus);
+    // The area paints its own window colour where the picture leaves it uncovered, so Qt need
+    // not fill the window background beneath a picture that covers it all.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    SicherImZeichnen([&] { picture_.Zeichne(painter); });
+    QRect bild;
+    SicherImZeichnen([&] { bild = picture_.Zeichne(painter); });
+    for (const QRect& rest : QRegion(rect()) - bild) {
+        painter.fillRect(rest, palette().brush(QPalette::Window));
+    }
 }
 
 } // namespace wendaro

@@ -70,7 +70,7 @@ public:
     TCheckBox(const QString& text, QWidget* parent);
 };
 
-// The picture area: 150 x 150, not opaque, drawing its picture unscaled at the top left.
+// The picture area: 150 x 150, drawing its picture unscaled at the top left on the window colour.
 class TImage : public QWidget {
     Q_OBJECT
 

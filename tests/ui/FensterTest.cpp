@@ -188,6 +188,48 @@ private slots:
         QCOMPARE(symbol.toImage(), png.toImage());
     }
 
+    // The picture at the top-left of the area, unscaled, on the window colour where it leaves
+    // the area uncovered.
+    void bildAufDerFlaeche_data() {
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("kleiner") << QSize(100, 80);
+        QTest::newRow("genau") << QSize(150, 150);
+        QTest::newRow("groesser") << QSize(300, 300);
+    }
+
+    void bildAufDerFlaeche() {
+        QFETCH(QSize, groesse);
+        QImage muster(groesse, QImage::Format_RGB32);
+        muster.fill(QColor(40, 90, 160));
+        const QDir img(arbeit_.filePath(QStringLiteral("img")));
+        for (const QString& name : img.entryList(QDir::Files)) {
+            QVERIFY(muster.save(img.filePath(name), "JPEG", 95));
+        }
+        form_->NeuButton->click();
+        form_->Kursbild->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(protokoll_.fehler.isEmpty());
+
+        const QImage flaeche = form_->Kursbild->grab().toImage();
+        const QImage& bitmap = form_->Kursbild->Picture().Bild()->Bitmap();
+        QCOMPARE(bitmap.size(), groesse);
+        const QColor fenster = form_->palette().color(QPalette::Window);
+        int abweichungen = 0;
+        for (int y = 0; y < 150; ++y) {
+            for (int x = 0; x < 150; ++x) {
+                const bool imBild = x < groesse.width() && y < groesse.height();
+                abweichungen +=
+                    flaeche.pixelColor(x, y) != (imBild ? bitmap.pixelColor(x, y) : fenster);
+            }
+        }
+        QCOMPARE(abweichungen, 0);
+
+        for (const QString& name : img.entryList(QDir::Files)) {
+            QFile::remove(img.filePath(name));
+        }
+        kopiereBilder();
+    }
+
     void maximieren() {
         const QRect vorher = form_->Kursbild->geometry();
         form_->setWindowState(Qt::WindowMaximized);
