@@ -52,9 +52,11 @@ using wendaro::bench::MonotonNs;
 
 namespace {
 
-// The program's layout: the picture area and the centre of "Neue Aufgabe", in the window.
+// The program's layout: the picture area, the centre of "Neue Aufgabe" and the answer field, in
+// the window.
 constexpr int kBildX = 88, kBildY = 40, kBildSeite = 150;
 constexpr int kNeuX = 136 + 37, kNeuY = 264 + 12;
+constexpr int kFeldX = 136, kFeldY = 200, kFeldBreite = 121, kFeldHoehe = 21;
 constexpr int kBreite = 370, kHoehe = 332;
 
 double ms(std::int64_t ns) {
@@ -182,11 +184,9 @@ private:
             const std::int64_t t0 = MonotonNs();
             XTestFakeKeyEvent(dpy_, enter, True, 0);
             XFlush(dpy_);
-            Window box = 0;
             if (!warte(5000, [&](const XEvent& e, std::int64_t t) {
                     if (istDamage(e) && damage(e).drawable != haupt_ &&
                         unseres(damage(e).drawable)) {
-                        box = damage(e).drawable;
                         m.boxMs.push_back(ms(t - t0));
                         return true;
                     }
@@ -202,7 +202,6 @@ private:
                 return "no new picture after the verdict box";
             }
             ruhe();
-            (void)box;
         }
 
         int x = 0, y = 0;
@@ -326,15 +325,22 @@ private:
         }
     }
 
-    // Until the process has drawn nothing for a while: what the last step set off is done.
+    // Until the process has drawn nothing for a while: what the last step set off is done. The
+    // blinking cursor of the answer field does not count.
     void ruhe() {
         for (int i = 0; i < 100; ++i) {
             if (!warte(120, [this](const XEvent& e, std::int64_t) {
-                    return istDamage(e) && unseres(damage(e).drawable);
+                    return istDamage(e) && unseres(damage(e).drawable) && !imFeld(e);
                 })) {
                 return;
             }
         }
+    }
+
+    bool imFeld(const XEvent& e) const {
+        const XRectangle& a = damage(e).area;
+        return damage(e).drawable == haupt_ && a.x >= kFeldX && a.y >= kFeldY &&
+               a.x + a.width <= kFeldX + kFeldBreite && a.y + a.height <= kFeldY + kFeldHoehe;
     }
 
     void leeren() {
@@ -486,7 +492,6 @@ int main(int argc, char** argv) {
 
     std::printf("| figure | ours | floor | ratio or difference per pair: min / median / max | "
                 "goal | met |\n|---|---:|---:|---:|---|---|\n");
-    bool alle = true;
     for (const Figur& f : figuren) {
         std::vector<double> unsere, boeden, vergleich;
         for (const auto& [u, b] : ergebnisse) {
@@ -501,7 +506,6 @@ int main(int argc, char** argv) {
         std::string ziel = "(info)", erfuellt;
         if (f.ziel > 0) {
             const bool gut = mitte <= f.ziel;
-            alle = alle && gut;
             ziel =
                 f.differenz ? "\u2264 +" + zahl(f.ziel, 0) + " MiB" : "\u2264 " + zahl(f.ziel, 2);
             erfuellt = gut ? "yes" : "**no**";
@@ -514,6 +518,5 @@ int main(int argc, char** argv) {
                     zahl(*gross, vs).c_str(), ziel.c_str(), erfuellt.c_str());
     }
     std::fflush(stdout);
-    (void)alle;
     return 0;
 }

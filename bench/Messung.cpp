@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
     for (int n : kGroessen) {
         const std::string groesse = std::to_string(n) + "\u00d7" + std::to_string(n);
         const double u = wert("growth/" + std::to_string(n));
-        vergleich("Task " + groesse + ": load + first paint vs libjpeg", u,
+        vergleich("Task " + groesse + ": load + first paint vs floor", u,
                   wert("growth-floor/" + std::to_string(n)), std::nullopt);
         if (n != 150) {
             const double proPixel = u / (double(n) * n);

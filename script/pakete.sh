@@ -22,7 +22,7 @@ WENDARO_PAKETE_FUZZ=(
     clang-14 libclang-rt-14-dev llvm-14 dpkg-dev libjpeg-turbo-progs
 )
 WENDARO_PAKETE_BENCH=(
-    libbenchmark-dev xvfb
+    libbenchmark-dev xvfb openbox x11-utils libx11-dev libxdamage-dev libxtst-dev valgrind
 )
 
 wendaro_installiere() {
