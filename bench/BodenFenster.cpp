@@ -2,9 +2,9 @@
 // shows to the user what the program shows, with nothing of the program's own code. The same
 // ten controls at the same places with the same fonts (Liberation Sans, 11 px for the window,
 // 19 px regular and bold for the labels), the same style, title and icon (made from the same
-// pixels), and a task's picture read and decoded by the task's floor (Boden.cpp). Return in the
-// field shows a verdict of the same length in a plain QMessageBox and then a new task;
-// "Neue Aufgabe" shows a new task: a new heading and a new picture.
+// pixels), Qt's texts in German, and a task's picture read and decoded by the task's floor
+// (Boden.cpp). Return in the field shows a verdict of the same length in a plain QMessageBox and
+// then a new task; "Neue Aufgabe" shows a new task: a new heading and a new picture.
 //
 // Run it from the project root: it reads img/ below the working directory.
 
@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 #include <string>
@@ -94,6 +96,7 @@ public:
                             QStringLiteral("Falsch! Richtig ist 123!\nBen\u00f6tigte Zeit: 1,234 "
                                            "Sekunden"),
                             QMessageBox::Ok);
+            box.button(QMessageBox::Ok)->setIcon(QIcon());
             box.exec();
             neueAufgabe();
             feld_->clear();
@@ -126,6 +129,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("wendaro"));
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Qt's own texts in German, as the program shows them.
+    QTranslator katalog;
+    if (katalog.load(QStringLiteral("qtbase_de"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&katalog);
+    }
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus);
     QIcon icon;
     for (const wendaro::symbol::Bild& bild : wendaro::symbol::kBilder) {
         icon.addPixmap(
