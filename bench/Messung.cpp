@@ -13,6 +13,7 @@
 #include "exercise/Laufzeit.h"
 #include "exercise/Uebung.h"
 #include "tests/support/Dialogprotokoll.h"
+#include "ui/Anwendung.h"
 #include "ui/Start.h"
 #include "ui/U_Wendaro.h"
 

@@ -1,8 +1,5 @@
 #include "ui/Plattform.h"
 
-#include "base/Fehler.h"
-#include "ui/Zeichensatz.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -10,10 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
-
-#include <new>
 
 namespace wendaro {
 
@@ -83,28 +77,6 @@ Dialoge* SetzeDialoge(Dialoge* dialoge) {
 
 void MessageBeep() {
     AktuelleDialoge().Piep();
-}
-
-QString FehlerMeldung(std::exception_ptr fehler) {
-    try {
-        std::rethrow_exception(fehler);
-    } catch (const Fehler& e) {
-        return ZuQt(e.Meldung());
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("Zu wenig Arbeitsspeicher");
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
-    }
-}
-
-void ZeigeFehler(const QString& meldung) {
-    AktuelleDialoge().Fehlerbox(MitSchlusspunkt(meldung));
-}
-
-void ZeigeFehlerSpaeter(const QString& meldung) {
-    QTimer::singleShot(0, qApp, [meldung] { ZeigeFehler(meldung); });
 }
 
 } // namespace wendaro

@@ -2,29 +2,12 @@
 
 // The program's start-up and end, shared by the program and its benchmarks.
 
-#include <QApplication>
-#include <QIcon>
-
 #include <memory>
 
 namespace wendaro {
 
 class TForm1;
 class Uebung;
-
-// The application object: an error that still slips past our handlers' own boundary is shown
-// here instead of ending the program.
-class TApplication : public QApplication {
-public:
-    TApplication(int& argc, char** argv);
-    bool notify(QObject* empfaenger, QEvent* ereignis) override;
-};
-
-// The program icon in its four sizes.
-QIcon Programmsymbol();
-
-// Title, program name, icon and style; reads the display's colour depth once.
-void RichteAnwendungEin(QApplication& app);
 
 // Builds Form1, still hidden, with its first task posed by the engine given.
 std::unique_ptr<TForm1> ErzeugeForm1(Uebung& uebung);

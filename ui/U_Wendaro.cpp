@@ -1,8 +1,10 @@
 #include "ui/U_Wendaro.h"
 
 #include "pictures/Kursbilddatei.h"
+#include "ui/Fehlergrenze.h"
 #include "ui/Plattform.h"
 #include "ui/Schriften.h"
+#include "ui/Tasten.h"
 #include "ui/Zeichensatz.h"
 
 #include <QAccessible>

@@ -13,6 +13,7 @@
 #include "tests/support/Dialogprotokoll.h"
 #include "tests/support/JpegWerkzeug.h"
 #include "tests/support/SteuerbareUhr.h"
+#include "ui/Anwendung.h"
 #include "ui/Start.h"
 #include "ui/U_Wendaro.h"
 #include "ui/Zeichensatz.h"

@@ -3,6 +3,7 @@
 #include "exercise/Uebung.h"
 #include "tests/support/Dialogprotokoll.h"
 #include "tests/support/SteuerbareUhr.h"
+#include "ui/Anwendung.h"
 #include "ui/Start.h"
 #include "ui/U_Wendaro.h"
 #include "ui/Zeichensatz.h"
