@@ -190,7 +190,8 @@ std::optional<int> JpegBild::DekodiereZeilen(std::optional<Abbruch> abbruch, boo
         return leser->Code();
     }
     if (cinfo->output_scanline < cinfo->output_height) {
-        return abbruch->code;
+        // Only a stop passed in leaves rows out without an error: finishing early is one.
+        return abbruch ? abbruch->code : int(JERR_TOO_LITTLE_DATA);
     }
     return std::nullopt;
 }
