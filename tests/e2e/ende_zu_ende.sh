@@ -17,15 +17,7 @@ foto() {
 }
 
 # --- 1. A normal run from a scratch folder with the pictures -----------------------------------
-mkdir -p "$arbeit/lauf1"
-cp -r "$bilder" "$arbeit/lauf1/img"
-(cd "$arbeit/lauf1" && exec "$programm") > "$arbeit/programm1.log" 2>&1 &
-prog=$!
-pids+=($prog)
-
-fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
-sleep 0.5
-xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+programm_starte lauf1
 
 # Place and size: the frame's top-left at 297,107, the client 370 x 332.
 geo=$(xwininfo -id "$fenster")

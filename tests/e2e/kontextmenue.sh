@@ -17,19 +17,8 @@ foto() {
     [[ -n "$bildschirmfotos" ]] && import -silent -window root "$bildschirmfotos/$1.png" || true
 }
 
-mkdir -p "$arbeit/lauf"
-cp -r "$bilder" "$arbeit/lauf/img"
-"$glocke" > "$arbeit/glocke.txt" 2> "$arbeit/glocke.log" &
-pids+=($!)
-for _ in $(seq 50); do grep -q bereit "$arbeit/glocke.txt" 2>/dev/null && break; sleep 0.1; done
-glocken() { grep -c '^bell$' "$arbeit/glocke.txt" || true; }
-
-(cd "$arbeit/lauf" && exec "$programm") > "$arbeit/programm.log" 2>&1 &
-prog=$!
-pids+=($prog)
-fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
-sleep 0.5
-xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+glocke_starte "$glocke"
+programm_starte lauf
 
 klicke_ins_feld() { xdotool mousemove --window "$fenster" 196 210 click "$@"; }
 zwischenablage() { xclip -selection clipboard -i > /dev/null 2>&1; }

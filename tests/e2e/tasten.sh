@@ -50,21 +50,8 @@ NeuButton   | 30  | Return space shift+Return ctrl+Return 5 a Escape Delete | 0 
 CheckBox1   | 30  | Return ctrl+Return space space 5 a Escape Delete      | 0 | 0 | 30
 '
 
-mkdir -p "$arbeit/lauf"
-cp -r "$bilder" "$arbeit/lauf/img"
-
-"$glocke" > "$arbeit/glocke.txt" 2> "$arbeit/glocke.log" &
-pids+=($!)
-for _ in $(seq 50); do grep -q bereit "$arbeit/glocke.txt" 2>/dev/null && break; sleep 0.1; done
-grep -q bereit "$arbeit/glocke.txt" || fehler "bell counter did not start"
-glocken() { grep -c '^bell$' "$arbeit/glocke.txt" || true; }
-
-(cd "$arbeit/lauf" && exec "$programm") > "$arbeit/programm.log" 2>&1 &
-prog=$!
-pids+=($prog)
-fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
-sleep 0.5
-xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+glocke_starte "$glocke"
+programm_starte lauf
 
 # The middle of the answer field, in the window's client area.
 feld=(196 210)

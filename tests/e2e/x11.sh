@@ -84,3 +84,26 @@ beende_mit_alt_f4() {
     wait "$prog" || status=$?
     [[ $status == 0 ]] || fehler "exit code $status"
 }
+
+# Starts the program in the scratch folder NAME with a copy of the pictures in $bilder, waits for
+# its window and activates it; sets prog and fenster. Its output goes to NAME.log.
+programm_starte() {
+    local name=$1
+    mkdir -p "$arbeit/$name"
+    cp -r "$bilder" "$arbeit/$name/img"
+    (cd "$arbeit/$name" && exec "$programm") > "$arbeit/$name.log" 2>&1 &
+    prog=$!
+    pids+=("$prog")
+    fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
+    sleep 0.5
+    xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+}
+
+# Starts the bell counter given and waits until it listens; glocken prints the bells so far.
+glocke_starte() {
+    "$1" > "$arbeit/glocke.txt" 2> "$arbeit/glocke.log" &
+    pids+=($!)
+    for _ in $(seq 50); do grep -q bereit "$arbeit/glocke.txt" 2>/dev/null && break; sleep 0.1; done
+    grep -q bereit "$arbeit/glocke.txt" || fehler "bell counter did not start"
+}
+glocken() { grep -c '^bell$' "$arbeit/glocke.txt" || true; }
