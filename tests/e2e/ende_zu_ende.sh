@@ -12,10 +12,6 @@ bildschirmfotos=${3:-}
 source "$(dirname "$0")/x11.sh"
 x11_starte || fehler "no X display with openbox"
 
-foto() {
-    [[ -n "$bildschirmfotos" ]] && import -window root "$bildschirmfotos/$1.png" || true
-}
-
 # --- 1. A normal run from a scratch folder with the pictures -----------------------------------
 programm_starte lauf1
 

@@ -13,10 +13,6 @@ bildschirmfotos=${4:-}
 source "$(dirname "$0")/x11.sh"
 x11_starte || fehler "no X display with openbox"
 
-foto() {
-    [[ -n "$bildschirmfotos" ]] && import -silent -window root "$bildschirmfotos/$1.png" || true
-}
-
 glocke_starte "$glocke"
 programm_starte lauf
 

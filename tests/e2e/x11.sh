@@ -107,3 +107,9 @@ glocke_starte() {
     grep -q bereit "$arbeit/glocke.txt" || fehler "bell counter did not start"
 }
 glocken() { grep -c '^bell$' "$arbeit/glocke.txt" || true; }
+
+# A screenshot of the whole display as NAME.png in $bildschirmfotos, when a folder was given.
+# Silent: ImageMagick's import rings the X bell otherwise, which the key tests count.
+foto() {
+    [[ -n "${bildschirmfotos:-}" ]] && import -silent -window root "$bildschirmfotos/$1.png" || true
+}
