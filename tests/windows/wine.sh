@@ -84,3 +84,28 @@ x_geometrie() {
 bildausschnitt() {
     import -silent -window "$1" -crop "$4x$5+$2+$3" +repage "$6"
 }
+
+# zeigt_bild_der_aufgabe X_WINDOW LIST IMG_FOLDER NAME: whether the picture area shows, pixel for
+# pixel, the picture of the turn on show. The turn comes from the turn label's text (hidden or
+# not), the area from the picture area's place; the picture is decoded on Linux with djpeg and the
+# program's decoding settings (float IDCT, fancy upsampling, block smoothing). Keeps both pictures
+# as NAME-*.png in the scratch folder; prints the file name of the turn.
+zeigt_bild_der_aufgabe() {
+    local x_fenster=$1 liste=$2 bilder=$3 name=$4
+    local wendung ort grad richtung datei
+    wendung=$(wert "$(kind_zeile "$liste" 4)" text)
+    ort=$(wert "$(kind_zeile "$liste" 6)" ort)
+    read -r grad _ richtung <<< "$wendung"
+    datei="$grad-$richtung.jpg"
+    [[ -f "$bilder/$datei" ]] || fehler "no picture for the turn '$wendung'"
+    djpeg -dct float -ppm "$bilder/$datei" > "$arbeit/$name-erwartet.ppm"
+    convert "$arbeit/$name-erwartet.ppm" "$arbeit/$name-erwartet.png"
+    IFS=, read -r x y b h <<< "$ort"
+    bildausschnitt "$x_fenster" "$x" "$y" "$b" "$h" "$arbeit/$name-gezeigt.png"
+    local abweichend
+    abweichend=$(compare -metric AE "$arbeit/$name-gezeigt.png" "$arbeit/$name-erwartet.png" \
+        null: 2>&1 || true)
+    [[ "$abweichend" == 0 ]] ||
+        fehler "picture area differs from img/$datei in $abweichend pixels"
+    echo "$datei"
+}
