@@ -10,6 +10,7 @@
 #include "pictures/JpegBild.h"
 #include "pictures/Kursbilddatei.h"
 #include "tools/JpegDatei.h"
+#include "ui/QtBild.h"
 #include "ui/U_Wendaro.h"
 
 #include <QCoreApplication>
@@ -101,7 +102,7 @@ public:
 private:
     std::string kurs_;
     std::string veraenderung_;
-    Bildhalter bilder_;
+    Bildhalter bilder_{24};
 };
 
 int wiederholungenJeBenchmark = 15;
@@ -184,13 +185,13 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
         // The picture code alone, without the window: load into a holder and draw onto an image
         // of the window's pixel format, as the picture area's paint does.
         registriere("holder/" + bild.name, [bild](benchmark::State& state) {
-            Bildhalter halter;
+            Bildhalter halter(24);
             QImage leinwand(150, 150, QImage::Format_RGB32);
             const std::string datei = KursbildDatei(bild.grad, bild.richtung);
             for (auto _ : state) {
                 halter.LadeDatei(datei);
                 QPainter painter(&leinwand);
-                halter.Zeichne(painter);
+                ZeichneBitmap(painter, halter.ZuZeichnen());
             }
             if (halter.Bild()->DekodierteZeilen() != halter.Bild()->Hoehe()) {
                 state.SkipWithError("the picture was not decoded completely");
@@ -239,9 +240,9 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
         });
         registriere("part/decode", [daten](benchmark::State& state) {
             for (auto _ : state) {
-                auto bild = JpegBild::AusDaten(daten);
+                auto bild = JpegBild::AusDaten(daten, 24);
                 bild->Dekodiere();
-                benchmark::DoNotOptimize(bild->Bitmap().constBits());
+                benchmark::DoNotOptimize(bild->Bitmap().Daten());
             }
         });
         registriere("part/repaint", [&form](benchmark::State& state) {
@@ -330,7 +331,7 @@ std::string PruefeBodenPixel(TForm1& form) {
             return "the floor cannot decode " + datei;
         }
         if (!unser || unser->DekodierteZeilen() != unser->Hoehe() ||
-            unser->Bitmap() != b.Bitmap()) {
+            AlsQImage(unser->Bitmap()) != b.Bitmap()) {
             return "the floor's pixels differ from the window's for " + datei;
         }
     }

@@ -1,7 +1,7 @@
 // Picture bytes as anyone may put them under a turn picture's name: written to a file, loaded by
 // the picture holder (file read, header read, the previous picture kept on failure), then the
-// first drawing's decoding onto a canvas clipped to the picture area, once for a true-colour
-// display and once for an 8-bit one. Errors with a message for the user are the sound outcome;
+// first drawing's decoding and what a drawing is given, once for a true-colour display and once
+// for an 8-bit one. Errors with a message for the user are the sound outcome;
 // anything else (a crash, a sanitizer report, a stray exception, a broken invariant) is a fault.
 //
 // In the fuzz build the JPEG library is compiled under the same instrumentation, so libFuzzer
@@ -10,9 +10,6 @@
 #include "pictures/Bildfehler.h"
 #include "pictures/Bildhalter.h"
 #include "pictures/JpegBild.h"
-
-#include <QImage>
-#include <QPainter>
 
 #include <cstddef>
 #include <cstdint>
@@ -132,39 +129,39 @@ bool Lade(wendaro::Bildhalter& halter, const std::string& pfad, const std::uint8
     return true;
 }
 
-void Zeichne(wendaro::Bildhalter& halter, int tiefe) {
-    wendaro::SetzeBildschirmTiefe(tiefe);
+void Zeichne(wendaro::Bildhalter& halter) {
     const wendaro::JpegBild* bild = halter.Bild();
-    QImage leinwand(150, 150, QImage::Format_RGB32);
-    leinwand.fill(Qt::magenta);
     bool fehler = false;
-    {
-        QPainter painter(&leinwand);
-        painter.setClipRect(0, 0, 150, 150);
-        try {
-            halter.Zeichne(painter);
-        } catch (const wendaro::EJPEG& e) {
-            // The first drawing's error; the window shows it once.
-            PruefeCode(e.Code());
-            fehler = true;
-        }
-        // Every later drawing shows what was decoded and raises nothing.
-        try {
-            halter.Zeichne(painter);
-        } catch (const wendaro::Fehler&) {
-            Verletzt("a second drawing raised an error");
-        }
+    const wendaro::Bitmap* erste = nullptr;
+    try {
+        erste = halter.ZuZeichnen();
+    } catch (const wendaro::EJPEG& e) {
+        // The first drawing's error; the window shows it once.
+        PruefeCode(e.Code());
+        fehler = true;
+    }
+    if (fehler && erste != nullptr) {
+        Verletzt("a failed first drawing has something to draw");
+    }
+    // Every later drawing shows what was decoded and raises nothing.
+    const wendaro::Bitmap* zuZeichnen = nullptr;
+    try {
+        zuZeichnen = halter.ZuZeichnen();
+    } catch (const wendaro::Fehler&) {
+        Verletzt("a second drawing raised an error");
     }
     const int zeilen = bild->DekodierteZeilen();
+    if ((zuZeichnen != nullptr) != (bild->HatBitmap() && zeilen > 0)) {
+        Verletzt("a drawing without rows, or rows not drawn");
+    }
     if (!bild->HatBitmap()) {
         if (zeilen != 0) {
             Verletzt("rows without a bitmap");
         }
         return;
     }
-    const QImage& bitmap = bild->Bitmap();
-    if (!bitmap.isNull() &&
-        (bitmap.width() != bild->Breite() || bitmap.height() != bild->Hoehe())) {
+    const wendaro::Bitmap& bitmap = bild->Bitmap();
+    if (!bitmap.Leer() && (bitmap.Breite() != bild->Breite() || bitmap.Hoehe() != bild->Hoehe())) {
         Verletzt("bitmap size differs from the header");
     }
     if (zeilen < 0 || zeilen > bild->Hoehe()) {
@@ -173,25 +170,30 @@ void Zeichne(wendaro::Bildhalter& halter, int tiefe) {
     if (!fehler && zeilen != bild->Hoehe()) {
         Verletzt("decoding ended without an error before the last row");
     }
-    if (bitmap.format() == QImage::Format_RGB32) {
-        // Rows come straight from the library in Qt's layout; its fourth byte must be opaque.
-        for (int y = 0; y < bitmap.height(); ++y) {
-            const QRgb* zeile = reinterpret_cast<const QRgb*>(bitmap.constScanLine(y));
-            for (int x = 0; x < bitmap.width(); ++x) {
-                if (qAlpha(zeile[x]) != 255) {
+    if (bitmap.Leer()) {
+        return;
+    }
+    if (bitmap.Schritt() % 4 != 0) {
+        Verletzt("rows not on a 4-byte boundary");
+    }
+    if (bitmap.Art() == wendaro::Bitmap::Format::Farbe32) {
+        // Rows come straight from the library as 0xffRRGGBB words; the top byte must be opaque.
+        for (int y = 0; y < bitmap.Hoehe(); ++y) {
+            for (int x = 0; x < bitmap.Breite(); ++x) {
+                if ((bitmap.Farbe(x, y) >> 24) != 0xff) {
                     Verletzt("pixel not opaque");
                 }
             }
         }
-    } else if (bitmap.format() == QImage::Format_Indexed8) {
+    } else {
         // The quantisers' indices must stay inside the palette the bitmap took from them.
-        const int farben = bitmap.colorCount();
+        const std::size_t farben = bitmap.Palette().size();
         if (farben < 1 || farben > 256) {
             Verletzt("palette size");
         }
-        for (int y = 0; y < bitmap.height(); ++y) {
-            const uchar* zeile = bitmap.constScanLine(y);
-            for (int x = 0; x < bitmap.width(); ++x) {
+        for (int y = 0; y < bitmap.Hoehe(); ++y) {
+            const unsigned char* zeile = bitmap.Zeile(y);
+            for (int x = 0; x < bitmap.Breite(); ++x) {
                 if (zeile[x] >= farben) {
                     Verletzt("pixel index outside the palette");
                 }
@@ -207,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
     const std::string& pfad = datei.Schreibe(daten, laenge);
     // A new holder for every input, with the design-time picture, so that nothing of one input
     // is held into the next. The header read at the load does not depend on the display.
-    wendaro::Bildhalter halter;
+    wendaro::Bildhalter halter(24);
     if (!Lade(halter, pfad, daten, laenge)) {
         return 0; // refused at the load: the previous picture stays
     }
@@ -217,15 +219,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t lae
         return -1; // not kept in the corpus either
     }
     const bool grau = bild->Graustufen();
-    Zeichne(halter, 24);
+    Zeichne(halter);
     if ((grau && !kGrauZweimal) || pixel > kHoechstensPixelPalette) {
         return 0;
     }
-    // Every load makes a new object, so the same file is decoded anew for the other display.
-    if (!Lade(halter, pfad, daten, laenge)) {
+    // The same file decoded anew for an 8-bit display.
+    wendaro::Bildhalter palette(8);
+    if (!Lade(palette, pfad, daten, laenge)) {
         Verletzt("the same file loaded once and was refused once");
     }
-    Zeichne(halter, 8);
-    wendaro::SetzeBildschirmTiefe(24);
+    Zeichne(palette);
     return 0;
 }

@@ -16,12 +16,12 @@ constexpr long kMaxBibliothekBytes = long{1024} << 20;
 // Palette size of a reduced picture.
 constexpr int kFarben = 236;
 
-// The layout of Qt's RGB32 (0xffRRGGBB in native byte order): every drawing is then a plain copy
-// of the rows. The library sets the fourth byte to 0xff.
+// 0xffRRGGBB words in native byte order, as both front ends draw them: every drawing is then a
+// plain copy of the rows. The library sets the fourth byte to 0xff.
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-constexpr J_COLOR_SPACE kFarbeWieQt = JCS_EXT_ARGB;
+constexpr J_COLOR_SPACE kFarbeWort = JCS_EXT_ARGB;
 #else
-constexpr J_COLOR_SPACE kFarbeWieQt = JCS_EXT_BGRA;
+constexpr J_COLOR_SPACE kFarbeWort = JCS_EXT_BGRA;
 #endif
 
 extern "C" {
@@ -118,7 +118,7 @@ bool Leser::StelleEin(Ausgabe ausgabe) {
             cinfo->two_pass_quantize = TRUE;
             cinfo->dither_mode = JDITHER_FS;
         } else {
-            cinfo->out_color_space = ausgabe == Ausgabe::Rgb ? JCS_RGB : kFarbeWieQt;
+            cinfo->out_color_space = ausgabe == Ausgabe::Rgb ? JCS_RGB : kFarbeWort;
             cinfo->quantize_colors = FALSE;
         }
         jpeg_calc_output_dimensions(cinfo);

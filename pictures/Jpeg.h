@@ -40,7 +40,7 @@ template <class F> bool UnterFalle(Falle& falle, F& schritt) {
 // What the decoded rows hold. Greyscale pictures are always reduced to 236 greys, one palette
 // index a pixel; colour pictures as chosen here.
 enum class Ausgabe {
-    Bildschirm, // four bytes a pixel in the layout of Qt's RGB32, the window's own format
+    Bildschirm, // four bytes a pixel, 0xffRRGGBB words as Bitmap::Format::Farbe32 holds them
     Palette,    // reduced to 236 colours by the two-pass quantiser, for displays of 8 bits or fewer
     Rgb,        // three bytes a pixel, red, green, blue: for tools that check the files
 };

@@ -4,10 +4,9 @@
 #include "pictures/Datei.h"
 #include "pictures/Jpeg.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -24,23 +23,34 @@ namespace {
 // So the first drawing refuses a picture of more than 4 megapixels (2048 x 2048; a few tenths
 // of a second at worst here) before it makes the bitmap, with the library's out-of-memory code;
 // the load still reads its header.
-constexpr qint64 kMaxPixel = qint64{2048} * 2048;
+constexpr std::int64_t kMaxPixel = std::int64_t{2048} * 2048;
 
-int bildschirmTiefe = 24;
+constexpr int Rot(std::uint32_t farbe) {
+    return int((farbe >> 16) & 0xff);
+}
+constexpr int Gruen(std::uint32_t farbe) {
+    return int((farbe >> 8) & 0xff);
+}
+constexpr int Blau(std::uint32_t farbe) {
+    return int(farbe & 0xff);
+}
+constexpr std::uint32_t Farbe(int r, int g, int b) {
+    return 0xff000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+}
 
 // The palette entry closest to white, which is what a palette display shows for white. With 236
 // greys that is white itself; the two-pass quantiser averages the colours it groups, so even a
 // picture on a white ground may get only a near-white.
-int NaechstesWeiss(const QList<QRgb>& palette) {
+int NaechstesWeiss(const std::vector<std::uint32_t>& palette) {
     int beste = 0;
     int besterAbstand = -1;
-    for (int i = 0; i < palette.size(); ++i) {
-        const int r = 255 - qRed(palette[i]);
-        const int g = 255 - qGreen(palette[i]);
-        const int b = 255 - qBlue(palette[i]);
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const int r = 255 - Rot(palette[i]);
+        const int g = 255 - Gruen(palette[i]);
+        const int b = 255 - Blau(palette[i]);
         const int abstand = r * r + g * g + b * b;
         if (besterAbstand < 0 || abstand < besterAbstand) {
-            beste = i;
+            beste = int(i);
             besterAbstand = abstand;
         }
     }
@@ -49,23 +59,16 @@ int NaechstesWeiss(const QList<QRgb>& palette) {
 
 } // namespace
 
-void SetzeBildschirmTiefe(int bitsProPixel) {
-    bildschirmTiefe = bitsProPixel;
-}
-
-int BildschirmTiefe() {
-    return bildschirmTiefe;
-}
-
-JpegBild::JpegBild() = default;
+JpegBild::JpegBild(int bildschirmTiefe) : bildschirmTiefe_(bildschirmTiefe) {}
 JpegBild::~JpegBild() = default;
 
-std::unique_ptr<JpegBild> JpegBild::AusDatei(const std::string& name) {
-    return AusDaten(LiesDatei(name));
+std::unique_ptr<JpegBild> JpegBild::AusDatei(const std::string& name, int bildschirmTiefe) {
+    return AusDaten(LiesDatei(name), bildschirmTiefe);
 }
 
-std::unique_ptr<JpegBild> JpegBild::AusDaten(std::vector<unsigned char> daten) {
-    std::unique_ptr<JpegBild> bild(new JpegBild);
+std::unique_ptr<JpegBild> JpegBild::AusDaten(std::vector<unsigned char> daten,
+                                             int bildschirmTiefe) {
+    std::unique_ptr<JpegBild> bild(new JpegBild(bildschirmTiefe));
     bild->daten_ = std::move(daten);
     bild->LiesKopf();
     return bild;
@@ -101,25 +104,22 @@ std::optional<int> JpegBild::DekodiereInBitmap(std::optional<Abbruch> abbruch) {
     // The bitmap comes first, from the header read at the load (full scale: the output has the
     // picture's size). An 8-bit bitmap gets a white one-entry palette until the decoder's colour
     // map is known. An empty file has no size and gets an empty bitmap.
-    const bool farbenReduzieren = bildschirmTiefe <= 8;
+    const bool farbenReduzieren = bildschirmTiefe_ <= 8;
     const bool indiziert = graustufen_ || farbenReduzieren;
     if (breite_ > 0 && hoehe_ > 0) {
-        if (qint64(breite_) * hoehe_ > kMaxPixel) {
+        if (std::int64_t(breite_) * hoehe_ > kMaxPixel) {
             kopf_.reset();
             return int(JERR_OUT_OF_MEMORY);
         }
         try {
-            bitmap_ =
-                QImage(breite_, hoehe_, indiziert ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+            bitmap_ = wendaro::Bitmap(breite_, hoehe_,
+                                      indiziert ? Bitmap::Format::Index8 : Bitmap::Format::Farbe32);
         } catch (const std::bad_alloc&) {
-            bitmap_ = QImage();
-        }
-        if (bitmap_.isNull()) {
             kopf_.reset();
             return int(JERR_OUT_OF_MEMORY);
         }
         if (indiziert) {
-            bitmap_.setColorTable({qRgb(255, 255, 255)});
+            bitmap_.SetzePalette({Farbe(255, 255, 255)});
         }
     }
     bitmapAngelegt_ = true;
@@ -127,22 +127,22 @@ std::optional<int> JpegBild::DekodiereInBitmap(std::optional<Abbruch> abbruch) {
     // The rows that decoding does not reach are white. They are filled afterwards rather than
     // before: nothing draws the bitmap while it is being decoded, and a complete picture then
     // costs no pass over memory that the decoder overwrites anyway.
-    uint weiss = indiziert ? 0 : 0xffffffffu;
+    std::uint32_t weiss = indiziert ? 0 : 0xffffffffu;
     const std::optional<int> code = DekodiereZeilen(abbruch, farbenReduzieren, indiziert, weiss);
     kopf_.reset();
-    for (int y = zeilen_; y < bitmap_.height(); ++y) {
-        unsigned char* zeile = bitmap_.scanLine(y);
+    for (int y = zeilen_; y < bitmap_.Hoehe(); ++y) {
+        unsigned char* zeile = bitmap_.Zeile(y);
         if (indiziert) {
-            std::memset(zeile, int(weiss), std::size_t(bitmap_.width()));
+            std::memset(zeile, int(weiss), std::size_t(bitmap_.Breite()));
         } else {
-            std::fill_n(reinterpret_cast<quint32*>(zeile), bitmap_.width(), weiss);
+            std::fill_n(reinterpret_cast<std::uint32_t*>(zeile), bitmap_.Breite(), weiss);
         }
     }
     return code;
 }
 
 std::optional<int> JpegBild::DekodiereZeilen(std::optional<Abbruch> abbruch, bool farbenReduzieren,
-                                             bool indiziert, uint& weiss) {
+                                             bool indiziert, std::uint32_t& weiss) {
     // The decoder of the load has read the header; an empty file has none and fails here.
     std::unique_ptr<jpeg::Leser> leser = std::move(kopf_);
     if (!leser) {
@@ -156,8 +156,8 @@ std::optional<int> JpegBild::DekodiereZeilen(std::optional<Abbruch> abbruch, boo
     }
     // Both sizes come from the same header, so this never fires; it guards the rows we write.
     const j_decompress_ptr cinfo = &leser->Info();
-    if (int(cinfo->output_width) != bitmap_.width() ||
-        int(cinfo->output_height) != bitmap_.height() ||
+    if (int(cinfo->output_width) != bitmap_.Breite() ||
+        int(cinfo->output_height) != bitmap_.Hoehe() ||
         cinfo->output_components != (indiziert ? 1 : 4)) {
         return int(JERR_WIDTH_OVERFLOW);
     }
@@ -168,20 +168,19 @@ std::optional<int> JpegBild::DekodiereZeilen(std::optional<Abbruch> abbruch, boo
     if (indiziert) {
         // The decoder's colour map: one component of greys, or red, green and blue.
         const bool grau = cinfo->out_color_components == 1;
-        QList<QRgb> palette;
-        palette.reserve(cinfo->actual_number_of_colors);
+        std::vector<std::uint32_t> palette;
+        palette.reserve(std::size_t(cinfo->actual_number_of_colors));
         for (int i = 0; i < cinfo->actual_number_of_colors; ++i) {
             const int r = cinfo->colormap[0][i];
-            palette.append(grau ? qRgb(r, r, r)
-                                : qRgb(r, cinfo->colormap[1][i], cinfo->colormap[2][i]));
+            palette.push_back(grau ? Farbe(r, r, r)
+                                   : Farbe(r, cinfo->colormap[1][i], cinfo->colormap[2][i]));
         }
-        bitmap_.setColorTable(palette);
-        weiss = uint(NaechstesWeiss(palette));
+        weiss = std::uint32_t(NaechstesWeiss(palette));
+        bitmap_.SetzePalette(std::move(palette));
     }
 
-    // bits() on our own unshared image hands out its memory without a copy.
-    unsigned char* basis = bitmap_.bits();
-    const std::ptrdiff_t schritt = bitmap_.bytesPerLine();
+    unsigned char* basis = bitmap_.Daten();
+    const std::ptrdiff_t schritt = bitmap_.Schritt();
     const JDIMENSION bis =
         abbruch ? JDIMENSION(std::max(abbruch->nachZeilen, 0)) : cinfo->output_height;
     const bool fertig = leser->LiesZeilen(basis, schritt, bis);
@@ -196,15 +195,14 @@ std::optional<int> JpegBild::DekodiereZeilen(std::optional<Abbruch> abbruch, boo
     return std::nullopt;
 }
 
-QRect JpegBild::Zeichne(QPainter& painter) {
+const Bitmap* JpegBild::ZuZeichnen() {
     if (!dekodiert_) {
         Dekodiere();
     }
     if (bitmapAngelegt_ && zeilen_ > 0) {
-        painter.drawImage(QPoint(0, 0), bitmap_);
-        return bitmap_.rect();
+        return &bitmap_;
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace wendaro

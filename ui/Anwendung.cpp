@@ -1,6 +1,5 @@
 #include "ui/Anwendung.h"
 
-#include "pictures/JpegBild.h"
 #include "ui/Fehlergrenze.h"
 #include "ui/QtTexte.h"
 #include "ui/SymbolPixel.h"
@@ -19,7 +18,7 @@ bool TApplication::notify(QObject* empfaenger, QEvent* ereignis) {
     try {
         return QApplication::notify(empfaenger, ereignis);
     } catch (...) {
-        ZeigeFehlerSpaeter(FehlerMeldung(std::current_exception()));
+        ZeigeFehlerSpaeter(form::Fehlermeldung(std::current_exception()));
         return false;
     }
 }
@@ -42,9 +41,6 @@ void RichteAnwendungEin(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     LadeQtTexte();
     app.setWindowIcon(Programmsymbol());
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        SetzeBildschirmTiefe(bildschirm->depth());
-    }
     // The program ends when its window closes, whatever else is open.
     app.setQuitOnLastWindowClosed(true);
 }

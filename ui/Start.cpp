@@ -2,6 +2,7 @@
 
 #include "exercise/Laufzeit.h"
 #include "exercise/Uebung.h"
+#include "form/Layout.h"
 #include "ui/Anwendung.h"
 #include "ui/Plattformwahl.h"
 #include "ui/U_Wendaro.h"
@@ -12,11 +13,11 @@ std::unique_ptr<TForm1> ErzeugeForm1(Uebung& uebung) {
     return std::make_unique<TForm1>(uebung);
 }
 
-void ZeigeForm1(TForm1& form) {
-    form.move(297, 107); // the frame's top-left corner
-    form.show();
-    form.activateWindow();
-    form.EndkursEdit->setFocus(Qt::ActiveWindowFocusReason);
+void ZeigeForm1(TForm1& fenster) {
+    fenster.move(form::kLinks, form::kOben); // the frame's top-left corner
+    fenster.show();
+    fenster.activateWindow();
+    fenster.EndkursEdit->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int WendaroMain(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "ui/Steuerelemente.h"
 
 #include "ui/Fehlergrenze.h"
+#include "ui/QtBild.h"
 #include "ui/Tasten.h"
 #include "ui/Zeichensatz.h"
 
@@ -177,7 +178,7 @@ QAccessibleInterface* zugangFuer(const QString& klasse, QObject* objekt) {
 
 } // namespace
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {
+TImage::TImage(QWidget* parent, int bildschirmTiefe) : QWidget(parent), picture_(bildschirmTiefe) {
     static const bool angemeldet = [] {
         QAccessible::installFactory(zugangFuer);
         return true;
@@ -192,7 +193,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 void TImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QRect bild;
-    SicherImZeichnen([&] { bild = picture_.Zeichne(painter); });
+    SicherImZeichnen([&] { bild = ZeichneBitmap(painter, picture_.ZuZeichnen()); });
     for (const QRect& rest : QRegion(rect()) - bild) {
         painter.fillRect(rest, palette().brush(QPalette::Window));
     }

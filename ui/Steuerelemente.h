@@ -65,7 +65,8 @@ class TImage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TImage(QWidget* parent);
+    // `bildschirmTiefe`: the display's colour depth, for which every picture is decoded.
+    TImage(QWidget* parent, int bildschirmTiefe);
     Bildhalter& Picture() { return picture_; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "ui/U_Wendaro.h"
 
+#include "form/Layout.h"
+#include "form/Skalierung.h"
 #include "pictures/Kursbilddatei.h"
 #include "ui/Fehlergrenze.h"
 #include "ui/Plattform.h"
@@ -11,10 +13,11 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QScopeGuard>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace wendaro {
 
@@ -22,11 +25,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int kClientBreite = 370;
-constexpr int kClientHoehe = 332;
+QRect AlsQRect(const form::Rechteck& r) {
+    return {r.links, r.oben, r.breite, r.hoehe};
+}
 
-int gerundet(double wert) {
-    return static_cast<int>(std::lround(wert));
+form::Rechteck AlsRechteck(const QRect& r) {
+    return {r.left(), r.top(), r.width(), r.height()};
 }
 
 // To assistive technology the main window is a frame with its caption, not an anonymous filler.
@@ -40,19 +44,18 @@ QAccessibleInterface* zugangFuerForm(const QString&, QObject* objekt) {
 } // namespace
 
 QString Fenstertitel() {
-    return QStringLiteral("Wendaro \u2013 Kurstraining f\u00fcr Piloten, vom Wendaro-Team");
+    return ZuQt(form::kCaption);
 }
 
 double SkalierungFuer(double punkteProZoll) {
-    const int entwurf = NullHoehe(Fensterschrift(11));
-    const int hier = NullHoehe(Fensterschrift(gerundet(11.0 * punkteProZoll / 96.0)));
-    if (entwurf <= 0 || hier == entwurf) {
-        return 1.0;
-    }
-    return static_cast<double>(hier) / entwurf;
+    // Our window font is not the design's, so its "0" is measured at the design's resolution
+    // too rather than taken as the design's figure.
+    return form::Skalierungsfaktor(
+        NullHoehe(Fensterschrift(form::kFensterschriftPixel)),
+        NullHoehe(Fensterschrift(form::Fensterschriftpixel(punkteProZoll))));
 }
 
-TForm1::TForm1(Uebung& uebung, QWidget* parent) : QWidget(parent), uebung_(uebung) {
+TForm1::TForm1(Uebung& uebung, QWidget* parent) : QWidget(parent), ablauf_(uebung, *this) {
     static const bool zugangAngemeldet = [] {
         QAccessible::installFactory(zugangFuerForm);
         return true;
@@ -61,19 +64,21 @@ TForm1::TForm1(Uebung& uebung, QWidget* parent) : QWidget(parent), uebung_(uebun
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Fenstertitel());
-    setWindowIconText(QStringLiteral("Wendaro"));
+    setWindowIconText(ZuQt(form::kTitel));
     setAutoFillBackground(true);
 
     // Qt already scales whole windows by the device pixel ratio; what is left for us is a
     // logical resolution other than the design's, where the window font keeps its points.
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    const double ppi = bildschirm ? bildschirm->logicalDotsPerInchY() : 96.0;
-    setFont(Fensterschrift(gerundet(11.0 * ppi / 96.0)));
+    const double ppi = bildschirm ? bildschirm->logicalDotsPerInchY() : form::kEntwurfsDpi;
+    setFont(Fensterschrift(form::Fensterschriftpixel(ppi)));
 
-    baueLayout();
+    // The display's depth is read once; every picture is decoded for it.
+    baueLayout(bildschirm ? bildschirm->depth() : 24);
     skalierung_ = SkalierungFuer(ppi);
     skaliere(skalierung_);
-    groesse_ = QSize(gerundet(kClientBreite * skalierung_), gerundet(kClientHoehe * skalierung_));
+    groesse_ = QSize(form::Skaliert(form::kClientBreite, skalierung_),
+                     form::Skaliert(form::kClientHoehe, skalierung_));
     setFixedSize(groesse_);
 
     verbindeEreignisse();
@@ -87,42 +92,48 @@ TForm1::~TForm1() {
     }
 }
 
-void TForm1::baueLayout() {
-    auto label = [this](const char* name, const QString& text, int x, int y, bool fett) {
+void TForm1::baueLayout(int bildschirmTiefe) {
+    auto label = [this](const form::Steuerelement& s) {
         auto* l = new TLabel(this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(GrosseSchrift(19, fett));
-        l->move(x, y);
-        l->SetzeText(text);
+        l->setFont(GrosseSchrift(form::kGrosseSchriftPixel, s.schrift == form::Schrift::GrossFett));
+        l->move(s.ort.links, s.ort.oben);
+        l->SetzeText(ZuQt(s.text));
         return l;
     };
-    Label1 = label("Label1", QStringLiteral("Aktueller Kurs:"), 80, 8, false);
-    AktKursLabel = label("AktKursLabel", QStringLiteral("030"), 208, 8, true);
-    Label2 = label("Label2", QStringLiteral("Ver\u00e4nderung:"), 248, 72, false);
-    Label2->hide();
-    AndersKurslabel = label("AndersKurslabel", QStringLiteral("90 \u00b0 rechts"), 256, 104, true);
-    AndersKurslabel->hide();
-    Label3 = label("Label3", QStringLiteral("Endkurs:"), 48, 200, false);
-
-    Kursbild = new TImage(this);
-    Kursbild->setObjectName(QStringLiteral("Kursbild"));
-    Kursbild->setGeometry(88, 40, 150, 150);
-
+    Label1 = label(form::kLabel1);
+    AktKursLabel = label(form::kAktKursLabel);
+    Label2 = label(form::kLabel2);
+    AndersKurslabel = label(form::kAndersKurslabel);
+    Label3 = label(form::kLabel3);
+    Kursbild = new TImage(this, bildschirmTiefe);
     EndkursEdit = new TEdit(this);
-    EndkursEdit->setObjectName(QStringLiteral("EndkursEdit"));
-    EndkursEdit->setGeometry(136, 200, 121, 21);
+    GoButton = new TButton(ZuQt(form::kGoButton.text), this);
+    NeuButton = new TButton(ZuQt(form::kNeuButton.text), this);
+    CheckBox1 = new TCheckBox(ZuQt(form::kCheckBox1.text), this);
 
-    GoButton = new TButton(QStringLiteral("OK"), this);
-    GoButton->setObjectName(QStringLiteral("GoButton"));
-    GoButton->setGeometry(136, 232, 75, 25);
-
-    NeuButton = new TButton(QStringLiteral("Neue Aufgabe"), this);
-    NeuButton->setObjectName(QStringLiteral("NeuButton"));
-    NeuButton->setGeometry(136, 264, 75, 25);
-
-    CheckBox1 = new TCheckBox(QStringLiteral("Ver\u00e4nderung auch in Textform anzeigen"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(88, 296, 217, 17);
+    QWidget* const steuerelemente[] = {Label1,    AktKursLabel, Label2,      AndersKurslabel,
+                                       Label3,    Kursbild,     EndkursEdit, GoButton,
+                                       NeuButton, CheckBox1};
+    std::vector<std::pair<int, QWidget*>> tabFolge;
+    for (std::size_t i = 0; i < form::kSteuerelemente.size(); ++i) {
+        const form::Steuerelement& s = *form::kSteuerelemente[i];
+        QWidget* w = steuerelemente[i];
+        w->setObjectName(QLatin1String(s.name));
+        if (s.art != form::Art::Label) {
+            w->setGeometry(AlsQRect(s.ort));
+        }
+        if (!s.sichtbar) {
+            w->hide();
+        }
+        if (s.tabReihenfolge >= 0) {
+            w->setFocusPolicy(Qt::StrongFocus);
+            tabFolge.emplace_back(s.tabReihenfolge, w);
+        }
+    }
+    std::sort(tabFolge.begin(), tabFolge.end());
+    for (std::size_t i = 1; i < tabFolge.size(); ++i) {
+        setTabOrder(tabFolge[i - 1].second, tabFolge[i].second);
+    }
 
     // What a screen reader says of each control.
     Label1->setAccessibleName(QStringLiteral("Aktueller Kurs"));
@@ -134,28 +145,17 @@ void TForm1::baueLayout() {
     GoButton->setAccessibleDescription(QStringLiteral("Antwort pr\u00fcfen"));
     NeuButton->setAccessibleName(QStringLiteral("Neue Aufgabe"));
     CheckBox1->setAccessibleName(CheckBox1->text());
-
-    for (QWidget* w : {static_cast<QWidget*>(EndkursEdit), static_cast<QWidget*>(GoButton),
-                       static_cast<QWidget*>(NeuButton), static_cast<QWidget*>(CheckBox1)}) {
-        w->setFocusPolicy(Qt::StrongFocus);
-    }
-    setTabOrder(EndkursEdit, GoButton);
-    setTabOrder(GoButton, NeuButton);
-    setTabOrder(NeuButton, CheckBox1);
 }
 
 void TForm1::skaliere(double faktor) {
     if (faktor == 1.0) {
         return;
     }
-    auto mal = [faktor](int wert) { return gerundet(wert * faktor); };
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect r = w->geometry();
-        w->setGeometry(QRect(QPoint(mal(r.left()), mal(r.top())),
-                             QPoint(mal(r.right() + 1) - 1, mal(r.bottom() + 1) - 1)));
+        w->setGeometry(AlsQRect(form::Skaliert(AlsRechteck(w->geometry()), faktor)));
         if (auto* l = dynamic_cast<TLabel*>(w)) {
             QFont f = l->font();
-            f.setPixelSize(mal(f.pixelSize()));
+            f.setPixelSize(form::Skaliert(f.pixelSize(), faktor));
             l->setFont(f);
             l->SetzeText(l->text());
         }
@@ -207,65 +207,64 @@ void TForm1::changeEvent(QEvent* e) {
 }
 
 void TForm1::FormCreate(QObject*) {
-    uebung_.Randomize();
-    NeueZahlen();
+    ablauf_.FormCreate();
 }
 
 void TForm1::NeueZahlen() {
-    try {
-        uebung_.NeueZahlen(*this);
-    } catch (...) {
-        // The texts of the new task are on show even when its picture failed.
-        BeschreibeAufgabe();
-        throw;
-    }
-    BeschreibeAufgabe();
-}
-
-void TForm1::BeschreibeAufgabe() {
-    // The focus stays in the answer field from task to task, so the field itself names the task
-    // on show; a screen reader speaks a changed description of the focused control.
-    EndkursEdit->setAccessibleDescription(
-        QStringLiteral("Aktueller Kurs %1, Ver\u00e4nderung %2")
-            .arg(AktKursLabel->text(), Kursbild->accessibleDescription()));
+    ablauf_.NeueZahlen();
 }
 
 void TForm1::NeuButtonClick(QObject*) {
-    NeueZahlen();
+    ablauf_.NeuButtonClick();
 }
 
 void TForm1::GoButtonClick(QObject*) {
-    const std::string urteil = uebung_.PruefeAntwort(*this);
-    AktuelleDialoge().Urteil(ZuQt(urteil));
-    // The task on show is new even when its picture failed: it gets an empty field either way.
-    // setText, not clear(): a clear can be undone, so the field's undo history would keep every
-    // answer of the session.
-    const auto leeren = qScopeGuard([this] { EndkursEdit->setText(QString()); });
-    NeueZahlen();
+    ablauf_.GoButtonClick();
 }
 
-void TForm1::FormKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift) {
-    EndkursEditKeyDown(Sender, Key, Shift);
+void TForm1::FormKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers) {
+    ablauf_.FormKeyDown(Key);
 }
 
-void TForm1::EndkursEditKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers) {
-    if (Key == 13) {
-        GoButtonClick(Sender);
-    }
+void TForm1::EndkursEditKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers) {
+    ablauf_.EndkursEditKeyDown(Key);
 }
 
 void TForm1::CheckBox1Click(QObject*) {
-    const bool an = CheckBox1->isChecked();
-    AndersKurslabel->setVisible(an);
-    Label2->setVisible(an);
+    ablauf_.CheckBox1Click();
 }
 
 void TForm1::EndkursEditKeyPress(QObject*, char& Key) {
-    const bool erlaubt = Key == 8 || Key == 10 || (Key >= '0' && Key <= '9');
-    if (!erlaubt) {
-        MessageBeep();
-        Key = 0;
-    }
+    ablauf_.EndkursEditKeyPress(Key);
+}
+
+void TForm1::ZeigeUrteil(const std::string& text) {
+    AktuelleDialoge().Urteil(ZuQt(text));
+}
+
+void TForm1::LeereEndkurs() noexcept {
+    // setText, not clear(): a clear can be undone, so the field's undo history would keep every
+    // answer of the session.
+    EndkursEdit->setText(QString());
+}
+
+void TForm1::Piep() {
+    MessageBeep();
+}
+
+bool TForm1::TextformAngehakt() {
+    return CheckBox1->isChecked();
+}
+
+void TForm1::ZeigeTextform(bool sichtbar) {
+    AndersKurslabel->setVisible(sichtbar);
+    Label2->setVisible(sichtbar);
+}
+
+void TForm1::BeschreibeAufgabe(const std::string& beschreibung) {
+    // The focus stays in the answer field from task to task, so the field itself names the task
+    // on show; a screen reader speaks a changed description of the focused control.
+    EndkursEdit->setAccessibleDescription(ZuQt(beschreibung));
 }
 
 void TForm1::ZeigeAktKurs(const std::string& text) {

@@ -2,15 +2,17 @@
 
 // The main window: the task on show, the answer field, the two buttons and the check box.
 
-#include "exercise/AufgabenAnzeige.h"
 #include "exercise/Uebung.h"
+#include "form/Ablauf.h"
 #include "ui/Steuerelemente.h"
 
 #include <QWidget>
 
 namespace wendaro {
 
-class TForm1 : public QWidget, public AufgabenAnzeige {
+// The handlers' steps are the shared ones (form::Ablauf); the window binds its controls' events
+// to them and offers what only Qt does.
+class TForm1 : public QWidget, public form::Oberflaeche {
 public:
     // Builds the window hidden with its ten controls, then runs FormCreate, which seeds the
     // generator and poses the first task. An error of FormCreate is shown in the error box and
@@ -46,6 +48,14 @@ public:
     void LadeKursbild(std::int32_t grad, const std::string& richtung) override;
     std::string LiesEndkurs() override;
 
+    // What the handlers' steps need of the window.
+    void ZeigeUrteil(const std::string& text) override;
+    void LeereEndkurs() noexcept override;
+    void Piep() override;
+    bool TextformAngehakt() override;
+    void ZeigeTextform(bool sichtbar) override;
+    void BeschreibeAufgabe(const std::string& beschreibung) override;
+
     // The factor the layout was scaled by for this screen's resolution (1 at the design's).
     double Skalierung() const { return skalierung_; }
 
@@ -54,13 +64,11 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void baueLayout();
+    void baueLayout(int bildschirmTiefe);
     void skaliere(double faktor);
-    // Names the task on show in the answer field's accessible description.
-    void BeschreibeAufgabe();
     void verbindeEreignisse();
 
-    Uebung& uebung_;
+    form::Ablauf ablauf_;
     double skalierung_ = 1.0;
     QSize groesse_; // the client area's size when not maximised
 };

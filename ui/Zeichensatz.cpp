@@ -32,11 +32,4 @@ std::string VonQt(const QString& text) {
     return ergebnis;
 }
 
-QString MitSchlusspunkt(const QString& meldung) {
-    if (meldung.isEmpty() || meldung.back().unicode() <= u'.') {
-        return meldung;
-    }
-    return meldung + u'.';
-}
-
 } // namespace wendaro

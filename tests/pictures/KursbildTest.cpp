@@ -8,15 +8,17 @@
 #include "pictures/Kursbilddatei.h"
 #include "tests/support/JpegWerkzeug.h"
 
-#include <QFile>
+#include "ui/QtBild.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <string>
 
 #include <fcntl.h>
@@ -43,10 +45,8 @@ protected:
         ASSERT_NE(mkdtemp(muster.data()), nullptr);
         ordner_ = muster;
         fs::current_path(ordner_);
-        tiefe_ = BildschirmTiefe();
     }
     void TearDown() override {
-        SetzeBildschirmTiefe(tiefe_);
         fs::current_path(alterOrdner_);
         std::error_code egal;
         fs::remove_all(ordner_, egal);
@@ -54,7 +54,6 @@ protected:
 
     fs::path alterOrdner_;
     fs::path ordner_;
-    int tiefe_ = 24;
 };
 
 // ---- File names -------------------------------------------------------------------------------
@@ -95,12 +94,14 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, KursbildDateiTest,
                                            NamensFall{90, "Rechts", ""},
                                            NamensFall{90, "links ", ""}, NamensFall{90, "", ""}));
 
-TEST(BildschirmTiefeTest, VierundzwanzigBisGesetzt) {
-    // ctest runs every test in a process of its own, so this sees the start-up value.
-    EXPECT_EQ(BildschirmTiefe(), 24);
-    SetzeBildschirmTiefe(8);
-    EXPECT_EQ(BildschirmTiefe(), 8);
-    SetzeBildschirmTiefe(24);
+// The front end reads the display's depth once; the holder decodes every picture for it, the
+// design-time picture and each one loaded.
+TEST(BildschirmTiefeTest, DerHalterGibtSieJedemBild) {
+    Bildhalter halter(8);
+    EXPECT_EQ(halter.Bild()->BildschirmTiefe(), 8);
+    halter.Bild()->Dekodiere();
+    EXPECT_EQ(halter.Bild()->Bitmap().Art(), Bitmap::Format::Index8);
+    EXPECT_EQ(Bildhalter(24).Bild()->BildschirmTiefe(), 24);
 }
 
 // ---- Failures at the load ---------------------------------------------------------------------
@@ -134,7 +135,7 @@ TEST_P(LadefehlerTest, MeldungUndVorherigesBildBleibt) {
         GTEST_SKIP() << "not available here";
     }
 
-    Bildhalter halter;
+    Bildhalter halter(24);
     halter.LadeDatei("vorher/bild.jpg");
     JpegBild* vorher = halter.Bild();
     ASSERT_FALSE(ZeichneFlaeche(*vorher).fehler);
@@ -179,7 +180,7 @@ TEST_P(LadefehlerTest, MeldungUndVorherigesBildBleibt) {
     EXPECT_EQ(OffeneDeskriptoren(), deskriptoren) << "file left open";
     EXPECT_EQ(halter.Bild(), vorher);
     // The previous picture still draws as before.
-    const Zeichnung z = ZeichneFlaeche([&](QPainter& p) { halter.Zeichne(p); });
+    const Zeichnung z = ZeichneFlaeche(halter);
     EXPECT_FALSE(z.fehler);
     std::string bericht;
     EXPECT_EQ(Abweichungen(z.leinwand, DekodiereMitLibjpeg(vorherDaten, 24), 20, &bericht), 0)
@@ -280,23 +281,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Loading that works -----------------------------------------------------------------------
 
-TEST_F(ArbeitsordnerTest, EntwurfsbildAusDerRessource) {
-    Bildhalter halter;
+TEST_F(ArbeitsordnerTest, EntwurfsbildImProgramm) {
+    Bildhalter halter(24);
     ASSERT_NE(halter.Bild(), nullptr);
     JpegBild& bild = *halter.Bild();
     EXPECT_EQ(bild.Breite(), 150);
     EXPECT_EQ(bild.Hoehe(), 150);
     EXPECT_FALSE(bild.HatBitmap()) << "decoded before it was drawn";
 
-    QFile ressource(":/wendaro/Entwurfsbild.jpg");
-    ASSERT_TRUE(ressource.open(QIODevice::ReadOnly));
-    const QByteArray erwartet = ressource.readAll();
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bild.Daten().data()),
-                         qsizetype(bild.Daten().size())),
-              erwartet);
+    std::ifstream datei(WENDARO_ENTWURFSBILD, std::ios::binary);
+    const Bytes erwartet{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(erwartet.empty());
+    EXPECT_EQ(bild.Daten(), erwartet);
 
     const Referenz ref = DekodiereMitLibjpeg(bild.Daten(), 24);
-    const Zeichnung z = ZeichneFlaeche([&](QPainter& p) { halter.Zeichne(p); });
+    const Zeichnung z = ZeichneFlaeche(halter);
     EXPECT_FALSE(z.fehler);
     std::string bericht;
     EXPECT_EQ(Abweichungen(z.leinwand, ref, 150, &bericht), 0) << bericht;
@@ -307,19 +306,19 @@ TEST_F(ArbeitsordnerTest, ErsetzteDateiZeigtNeuenInhalt) {
     const Bytes alt = KodiereJpeg({.breite = 40, .hoehe = 32, .variante = 0});
     const Bytes neu = KodiereJpeg({.breite = 30, .hoehe = 20, .variante = 1});
     const int deskriptoren = OffeneDeskriptoren();
-    Bildhalter halter;
+    Bildhalter halter(24);
 
     SchreibeDatei("img/180-links.jpg", alt);
     halter.LadeDatei("img/180-links.jpg");
     EXPECT_EQ(halter.Bild()->Daten(), alt);
-    ZeichneFlaeche([&](QPainter& p) { halter.Zeichne(p); });
+    ZeichneFlaeche(halter);
 
     SchreibeDatei("img/180-links.jpg", neu);
     halter.LadeDatei("img/180-links.jpg");
     EXPECT_EQ(halter.Bild()->Daten(), neu);
     EXPECT_EQ(halter.Bild()->Breite(), 30);
     EXPECT_FALSE(halter.Bild()->HatBitmap());
-    const Zeichnung z = ZeichneFlaeche([&](QPainter& p) { halter.Zeichne(p); });
+    const Zeichnung z = ZeichneFlaeche(halter);
     EXPECT_FALSE(z.fehler);
     std::string bericht;
     EXPECT_EQ(Abweichungen(z.leinwand, DekodiereMitLibjpeg(neu, 24), 20, &bericht), 0) << bericht;
@@ -334,7 +333,7 @@ struct DekodierFall {
     int tiefe = 24;
     std::optional<int> fehler{}; // at the first drawing
     bool alleZeilen = true;      // else no row
-    QImage::Format format = QImage::Format_RGB32;
+    Bitmap::Format format = Bitmap::Format::Farbe32;
     std::function<Bytes()> vergleich{}; // bytes whose decoding it must equal, if not its own
 };
 
@@ -350,19 +349,16 @@ TEST_P(DekodierTest, ErsteZeichnungDekodiertEinmal) {
     const Bytes daten = f.datei();
     ASSERT_TRUE(fs::create_directory("img"));
     SchreibeDatei("img/60-rechts.jpg", daten);
-    if (f.tiefe != 24) {
-        SetzeBildschirmTiefe(f.tiefe);
-    }
     const Referenz ref = DekodiereMitLibjpeg(f.vergleich ? f.vergleich() : daten, f.tiefe);
     ASSERT_EQ(DekodiereMitLibjpeg(daten, f.tiefe).fehler, f.fehler) << "fixture is not the fault";
 
-    Bildhalter halter;
+    Bildhalter halter(f.tiefe);
     halter.LadeDatei("img/60-rechts.jpg");
     JpegBild& bild = *halter.Bild();
     EXPECT_FALSE(bild.HatBitmap());
     const int zeilen = f.alleZeilen ? ref.zeilen : 0;
 
-    const Zeichnung erste = ZeichneFlaeche([&](QPainter& p) { halter.Zeichne(p); });
+    const Zeichnung erste = ZeichneFlaeche(halter);
     EXPECT_EQ(erste.fehler, f.fehler);
     EXPECT_TRUE(bild.HatBitmap());
     EXPECT_EQ(bild.DekodierteZeilen(), zeilen);
@@ -374,7 +370,7 @@ TEST_P(DekodierTest, ErsteZeichnungDekodiertEinmal) {
     }
 
     // Later drawings neither fail nor decode again; they show what the decoding left.
-    const Zeichnung zweite = ZeichneFlaeche([&](QPainter& p) { halter.Zeichne(p); });
+    const Zeichnung zweite = ZeichneFlaeche(halter);
     EXPECT_FALSE(zweite.fehler);
     EXPECT_EQ(bild.DekodierteZeilen(), zeilen);
     if (zeilen == 0) {
@@ -382,10 +378,11 @@ TEST_P(DekodierTest, ErsteZeichnungDekodiertEinmal) {
         return;
     }
     EXPECT_EQ(Abweichungen(zweite.leinwand, ref, zeilen, &bericht), 0) << bericht;
-    EXPECT_EQ(bild.Bitmap().size(), QSize(bild.Breite(), bild.Hoehe()));
-    EXPECT_EQ(bild.Bitmap().format(), f.format);
-    if (f.format == QImage::Format_Indexed8) {
-        EXPECT_LE(bild.Bitmap().colorCount(), 236);
+    EXPECT_EQ(bild.Bitmap().Breite(), bild.Breite());
+    EXPECT_EQ(bild.Bitmap().Hoehe(), bild.Hoehe());
+    EXPECT_EQ(bild.Bitmap().Art(), f.format);
+    if (f.format == Bitmap::Format::Index8) {
+        EXPECT_LE(bild.Bitmap().Palette().size(), 236u);
     }
 }
 
@@ -401,18 +398,18 @@ INSTANTIATE_TEST_SUITE_P(
                      .datei = [] { return KodiereJpeg({.progressiv = true}); }},
         DekodierFall{.name = "Graustufen",
                      .datei = [] { return KodiereJpeg({.grau = true}); },
-                     .format = QImage::Format_Indexed8},
+                     .format = Bitmap::Format::Index8},
         DekodierFall{.name = "Graustufen_progressiv",
                      .datei = [] { return KodiereJpeg({.grau = true, .progressiv = true}); },
-                     .format = QImage::Format_Indexed8},
+                     .format = Bitmap::Format::Index8},
         DekodierFall{.name = "Farbe_bei_8_Bit",
                      .datei = Muster40x32,
                      .tiefe = 8,
-                     .format = QImage::Format_Indexed8},
+                     .format = Bitmap::Format::Index8},
         DekodierFall{.name = "Farbe_bei_4_Bit_progressiv",
                      .datei = [] { return KodiereJpeg({.progressiv = true}); },
                      .tiefe = 4,
-                     .format = QImage::Format_Indexed8},
+                     .format = Bitmap::Format::Index8},
         DekodierFall{.name = "100x80",
                      .datei = [] { return KodiereJpeg({.breite = 100, .hoehe = 80}); }},
         DekodierFall{.name = "300x300",
@@ -457,7 +454,7 @@ TEST_F(ArbeitsordnerTest, KopfdatenBeimLaden) {
                           Fall{{.breite = 20, .hoehe = 10, .progressiv = true}, false, true},
                           Fall{{.grau = true, .progressiv = true}, true, true}}) {
         SchreibeDatei("img/270-rechts.jpg", KodiereJpeg(f.muster));
-        const auto bild = JpegBild::AusDatei("img/270-rechts.jpg");
+        const auto bild = JpegBild::AusDatei("img/270-rechts.jpg", 24);
         EXPECT_EQ(bild->Breite(), f.muster.breite);
         EXPECT_EQ(bild->Hoehe(), f.muster.hoehe);
         EXPECT_EQ(bild->Graustufen(), f.grau);
@@ -465,11 +462,11 @@ TEST_F(ArbeitsordnerTest, KopfdatenBeimLaden) {
         EXPECT_FALSE(bild->HatBitmap());
     }
     // A greyscale picture gets the 236 greys of the one-pass quantiser, white as the last.
-    const auto grau = JpegBild::AusDaten(KodiereJpeg({.grau = true}));
+    const auto grau = JpegBild::AusDaten(KodiereJpeg({.grau = true}), 24);
     grau->Dekodiere();
-    const QList<QRgb> palette = grau->Bitmap().colorTable();
-    ASSERT_EQ(palette.size(), 236);
-    for (QRgb farbe : palette) {
+    const std::vector<std::uint32_t>& palette = grau->Bitmap().Palette();
+    ASSERT_EQ(palette.size(), 236u);
+    for (std::uint32_t farbe : palette) {
         EXPECT_TRUE(qRed(farbe) == qGreen(farbe) && qGreen(farbe) == qBlue(farbe));
     }
     EXPECT_EQ(palette.front(), qRgb(0, 0, 0));
@@ -494,16 +491,13 @@ class AbbruchTest : public ArbeitsordnerTest, public ::testing::WithParamInterfa
 TEST_P(AbbruchTest, ZeilenBleibenWeissDarunter) {
     const AbbruchFall& f = GetParam();
     const Bytes daten = KodiereJpeg(f.muster);
-    if (f.tiefe != 24) {
-        SetzeBildschirmTiefe(f.tiefe);
-    }
     const Referenz ref = DekodiereMitLibjpeg(daten, f.tiefe);
     ASSERT_FALSE(ref.fehler);
-    const auto bild = JpegBild::AusDaten(daten);
+    const auto bild = JpegBild::AusDaten(daten, f.tiefe);
 
     const Zeichnung erste = ZeichneFlaeche([&](QPainter& p) {
         bild->Dekodiere(Abbruch{f.nachZeilen, JERR_HUFF_MISSING_CODE});
-        bild->Zeichne(p);
+        ZeichneBitmap(p, bild->ZuZeichnen());
     });
     EXPECT_EQ(erste.fehler, JERR_HUFF_MISSING_CODE);
     EXPECT_EQ(GemaltePixel(erste.leinwand), 0);
@@ -538,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ArbeitsordnerTest, RiesigerKopfScheitertOhneSpeicherZuNehmen) {
     // 65500 x 65500 is the library's largest size: over 12 GB as 24-bit bitmap.
     const Bytes daten = MitGroesse(KodiereJpeg({}), 65500, 65500);
-    const auto bild = JpegBild::AusDaten(daten);
+    const auto bild = JpegBild::AusDaten(daten, 24);
     EXPECT_EQ(bild->Breite(), 65500);
     EXPECT_EQ(bild->Hoehe(), 65500);
 
@@ -573,8 +567,8 @@ class GroessenTest : public ArbeitsordnerTest,
 
 TEST_P(GroessenTest, UeberVierMegapixelnScheitertDieErsteZeichnung) {
     const GroessenFall& f = GetParam();
-    SetzeBildschirmTiefe(f.tiefe);
-    const auto bild = JpegBild::AusDaten(MitGroesse(KodiereJpeg(f.muster), f.breite, f.hoehe));
+    const auto bild =
+        JpegBild::AusDaten(MitGroesse(KodiereJpeg(f.muster), f.breite, f.hoehe), f.tiefe);
     EXPECT_EQ(bild->Breite(), f.breite);
     EXPECT_EQ(bild->Hoehe(), f.hoehe);
 
@@ -614,11 +608,11 @@ TEST_F(ArbeitsordnerTest, HoechstensHundertScans) {
     const int eigene = Scananzahl(jpeg);
     ASSERT_GT(eigene, 1);
 
-    const auto hundert = JpegBild::AusDaten(MitLeerenScans(jpeg, 100 - eigene));
+    const auto hundert = JpegBild::AusDaten(MitLeerenScans(jpeg, 100 - eigene), 24);
     EXPECT_NO_THROW(hundert->Dekodiere());
     EXPECT_EQ(hundert->DekodierteZeilen(), 40);
 
-    const auto mehr = JpegBild::AusDaten(MitLeerenScans(jpeg, 101 - eigene));
+    const auto mehr = JpegBild::AusDaten(MitLeerenScans(jpeg, 101 - eigene), 24);
     try {
         mehr->Dekodiere();
         FAIL() << "decoded";

@@ -2,6 +2,7 @@
 
 #include "pictures/Bildfehler.h"
 #include "pictures/Jpeg.h"
+#include "ui/QtBild.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -329,7 +330,11 @@ Zeichnung ZeichneFlaeche(const std::function<void(QPainter&)>& zeichne) {
 }
 
 Zeichnung ZeichneFlaeche(JpegBild& bild) {
-    return ZeichneFlaeche([&](QPainter& p) { bild.Zeichne(p); });
+    return ZeichneFlaeche([&](QPainter& p) { ZeichneBitmap(p, bild.ZuZeichnen()); });
+}
+
+Zeichnung ZeichneFlaeche(Bildhalter& halter) {
+    return ZeichneFlaeche([&](QPainter& p) { ZeichneBitmap(p, halter.ZuZeichnen()); });
 }
 
 int Abweichungen(const QImage& leinwand, const Referenz& ref, int zeilen, std::string* bericht) {

@@ -4,6 +4,7 @@
 // byte edits of them, libjpeg's own decoding of the same bytes for comparison, and drawing onto
 // a marked canvas the way the window draws the picture area.
 
+#include "pictures/Bildhalter.h"
 #include "pictures/JpegBild.h"
 
 #include <QImage>
@@ -69,6 +70,7 @@ struct Zeichnung {
 };
 Zeichnung ZeichneFlaeche(const std::function<void(QPainter&)>& zeichne);
 Zeichnung ZeichneFlaeche(JpegBild& bild);
+Zeichnung ZeichneFlaeche(Bildhalter& halter);
 
 // Number of pixels that differ from what the area should show: the reference's first `zeilen`
 // rows, its white for the remaining rows, the marker outside the picture and the area.

@@ -4,6 +4,7 @@
 #include "tests/support/Dialogprotokoll.h"
 #include "tests/support/SteuerbareUhr.h"
 #include "ui/Anwendung.h"
+#include "ui/QtBild.h"
 #include "ui/Start.h"
 #include "ui/U_Wendaro.h"
 #include "ui/Zeichensatz.h"
@@ -212,7 +213,7 @@ private slots:
         QVERIFY(protokoll_.fehler.isEmpty());
 
         const QImage flaeche = form_->Kursbild->grab().toImage();
-        const QImage& bitmap = form_->Kursbild->Picture().Bild()->Bitmap();
+        const QImage bitmap = AlsQImage(form_->Kursbild->Picture().Bild()->Bitmap());
         QCOMPARE(bitmap.size(), groesse);
         const QColor fenster = form_->palette().color(QPalette::Window);
         int abweichungen = 0;
@@ -790,37 +791,6 @@ private slots:
         // The design-time picture stays.
         QVERIFY(form_->Kursbild->Picture().Bild());
         QCOMPARE(form_->Kursbild->Picture().Bild()->Breite(), 150);
-    }
-
-    void schlusspunkt_data() {
-        QTest::addColumn<QString>("meldung");
-        QTest::addColumn<QString>("box");
-        QTest::newRow("ohne") << "Stream-Lesefehler"
-                              << "Stream-Lesefehler.";
-        QTest::newRow("Punkt") << "Fertig."
-                               << "Fertig.";
-        QTest::newRow("Ausruf") << "Achtung!"
-                                << "Achtung!";
-        QTest::newRow("Klammer") << "(x)"
-                                 << "(x)";
-        QTest::newRow("Leerzeichen") << "x "
-                                     << "x ";
-        QTest::newRow("Komma") << "x,"
-                               << "x,";
-        QTest::newRow("Schraegstrich") << "x/"
-                                       << "x/.";
-        QTest::newRow("Ziffer") << "JPEG-Fehler #42"
-                                << "JPEG-Fehler #42.";
-        QTest::newRow("Umlaut") << "ge\u00f6"
-                                << "ge\u00f6.";
-        QTest::newRow("leer") << ""
-                              << "";
-    }
-
-    void schlusspunkt() {
-        QFETCH(QString, meldung);
-        QFETCH(QString, box);
-        QCOMPARE(MitSchlusspunkt(meldung), box);
     }
 
     void echteBoxen_data() {

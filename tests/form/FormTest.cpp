@@ -1,0 +1,258 @@
+// The rules both front ends share, and the handlers' steps against a recording front end: the
+// order in which a submit reads, judges, shows, poses and empties, and what each failure leaves.
+
+#include "exercise/Fehler.h"
+#include "form/Ablauf.h"
+#include "form/Layout.h"
+#include "form/Regeln.h"
+#include "form/Skalierung.h"
+#include "tests/support/FakeAnzeige.h"
+#include "tests/support/SteuerbareUhr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace wendaro::form {
+namespace {
+
+using pruefung::FakeAnzeige;
+using pruefung::SkriptZufall;
+using pruefung::SteuerbareUhr;
+
+// ---- The key filter -----------------------------------------------------------------------
+
+TEST(ZeichenErlaubtTest, NurRuecktasteZeilenvorschubUndZiffern) {
+    for (int c = 0; c < 256; ++c) {
+        const bool erwartet = c == 8 || c == 10 || (c >= '0' && c <= '9');
+        EXPECT_EQ(ZeichenErlaubt(static_cast<char>(c)), erwartet) << "character " << c;
+    }
+}
+
+// ---- The error box's text -----------------------------------------------------------------
+
+struct PunktFall {
+    const char* meldung;
+    const char* box;
+};
+
+class SchlusspunktTest : public ::testing::TestWithParam<PunktFall> {};
+
+TEST_P(SchlusspunktTest, PunktNurNachHoeheremZeichen) {
+    EXPECT_EQ(MitSchlusspunkt(GetParam().meldung), GetParam().box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, SchlusspunktTest,
+                         ::testing::Values(PunktFall{"Fertig.", "Fertig."},
+                                           PunktFall{"Achtung!", "Achtung!"},
+                                           PunktFall{"(x)", "(x)"}, PunktFall{"x ", "x "},
+                                           PunktFall{"x,", "x,"}, PunktFall{"x/", "x/."},
+                                           PunktFall{"JPEG-Fehler #42", "JPEG-Fehler #42."},
+                                           PunktFall{"ge\xF6", "ge\xF6."}, PunktFall{"", ""}));
+
+TEST(FehlermeldungTest, JedeArtVonFehler) {
+    auto meldung = [](auto fehler) { return Fehlermeldung(std::make_exception_ptr(fehler)); };
+    EXPECT_EQ(meldung(EConvertError("'x' ist kein g\xFCltiger Integerwert")),
+              "'x' ist kein g\xFCltiger Integerwert");
+    EXPECT_EQ(meldung(std::bad_alloc()), "Zu wenig Arbeitsspeicher");
+    EXPECT_EQ(meldung(std::runtime_error("kaputt")), "kaputt");
+    EXPECT_EQ(meldung(42), "Unbekannter Fehler");
+}
+
+TEST(AufgabenbeschreibungTest, KursUndVeraenderung) {
+    EXPECT_EQ(Aufgabenbeschreibung("030", "90 \xB0 rechts"),
+              "Aktueller Kurs 030, Ver\xE4nderung 90 \xB0 rechts");
+}
+
+// ---- Layout and scaling -------------------------------------------------------------------
+
+TEST(LayoutTest, TabFolgeUndKeineUeberlappung) {
+    std::vector<const Steuerelement*> fokus;
+    for (const Steuerelement* s : kSteuerelemente) {
+        if (s->tabReihenfolge >= 0) {
+            fokus.push_back(s);
+        }
+    }
+    ASSERT_EQ(fokus.size(), 4u);
+    for (std::size_t i = 0; i < fokus.size(); ++i) {
+        EXPECT_EQ(fokus[i]->tabReihenfolge, int(i)) << fokus[i]->name;
+    }
+    EXPECT_EQ(fokus.front(), &kEndkursEdit);
+    for (std::size_t i = 0; i < kSteuerelemente.size(); ++i) {
+        const Rechteck& a = kSteuerelemente[i]->ort;
+        EXPECT_LE(a.links + a.breite, kClientBreite) << kSteuerelemente[i]->name;
+        EXPECT_LE(a.oben + a.hoehe, kClientHoehe) << kSteuerelemente[i]->name;
+        for (std::size_t j = i + 1; j < kSteuerelemente.size(); ++j) {
+            const Rechteck& b = kSteuerelemente[j]->ort;
+            const bool getrennt = a.links + a.breite <= b.links || b.links + b.breite <= a.links ||
+                                  a.oben + a.hoehe <= b.oben || b.oben + b.hoehe <= a.oben;
+            EXPECT_TRUE(getrennt) << kSteuerelemente[i]->name << " / " << kSteuerelemente[j]->name;
+        }
+    }
+}
+
+TEST(SkalierungTest, FaktorUndKanten) {
+    EXPECT_EQ(Fensterschriftpixel(96), 11);
+    EXPECT_EQ(Fensterschriftpixel(120), 14); // 13.75
+    EXPECT_EQ(Fensterschriftpixel(144), 17); // 16.5 rounds away from zero
+    EXPECT_EQ(Skalierungsfaktor(13, 13), 1.0);
+    EXPECT_EQ(Skalierungsfaktor(13, 0), 1.0);
+    EXPECT_EQ(Skalierungsfaktor(0, 20), 1.0);
+    EXPECT_DOUBLE_EQ(Skalierungsfaktor(13, 26), 2.0);
+    // Edges are scaled, so neighbours stay neighbours: 136 + 75 = 211 at 1.25 is 264 (263.75).
+    EXPECT_EQ(Skaliert(kGoButton.ort, 1.25), (Rechteck{170, 290, 94, 31}));
+    EXPECT_EQ(Skaliert(kGoButton.ort, 1.0), kGoButton.ort);
+}
+
+// ---- The handlers' steps ------------------------------------------------------------------
+
+struct FakeOberflaeche : Oberflaeche {
+    FakeAnzeige anzeige;
+    std::vector<std::string>& aufrufe = anzeige.aufrufe;
+    std::vector<std::string> urteile;
+    std::vector<std::string> beschreibungen;
+    int piepser = 0;
+    bool angehakt = false;
+    bool textform = false;
+
+    void ZeigeAktKurs(const std::string& t) override { anzeige.ZeigeAktKurs(t); }
+    void ZeigeVeraenderung(const std::string& t) override { anzeige.ZeigeVeraenderung(t); }
+    void LadeKursbild(std::int32_t grad, const std::string& richtung) override {
+        anzeige.LadeKursbild(grad, richtung);
+    }
+    std::string LiesEndkurs() override { return anzeige.LiesEndkurs(); }
+    void ZeigeUrteil(const std::string& text) override {
+        aufrufe.push_back("ZeigeUrteil");
+        urteile.push_back(text);
+    }
+    void LeereEndkurs() noexcept override {
+        aufrufe.push_back("LeereEndkurs");
+        anzeige.endkurs.clear();
+    }
+    void Piep() override { ++piepser; }
+    bool TextformAngehakt() override { return angehakt; }
+    void ZeigeTextform(bool sichtbar) override { textform = sichtbar; }
+    void BeschreibeAufgabe(const std::string& b) override {
+        aufrufe.push_back("BeschreibeAufgabe");
+        beschreibungen.push_back(b);
+    }
+};
+
+class AblaufTest : public ::testing::Test {
+protected:
+    // Heading 300, 90 degrees to the right: the correct heading is 30.
+    void StelleAufgabe() {
+        zufall_.ziehungen = {300, 1, 0};
+        ablauf_.NeueZahlen();
+        oberflaeche_.aufrufe.clear();
+    }
+
+    SteuerbareUhr uhr_;
+    SkriptZufall zufall_;
+    Uebung uebung_{uhr_, zufall_};
+    FakeOberflaeche oberflaeche_;
+    Ablauf ablauf_{uebung_, oberflaeche_};
+};
+
+TEST_F(AblaufTest, FormCreateSaetUndStelltDieErsteAufgabe) {
+    uhr_.mitternacht = 12345;
+    zufall_.ziehungen = {5, 6, 9};
+    ablauf_.FormCreate();
+    EXPECT_EQ(zufall_.saaten, std::vector<std::uint32_t>{12345});
+    EXPECT_EQ(oberflaeche_.aufrufe,
+              (std::vector<std::string>{"ZeigeAktKurs", "ZeigeVeraenderung", "LadeKursbild",
+                                        "BeschreibeAufgabe"}));
+    EXPECT_EQ(ablauf_.Beschreibung(), "Aktueller Kurs 005, Ver\xE4nderung 450 \xB0 links");
+}
+
+TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
+    StelleAufgabe();
+    oberflaeche_.anzeige.endkurs = "30";
+    uhr_.ticks = 12345;
+    zufall_.ziehungen = {10, 0, 9};
+    std::uint16_t key = 13;
+    ablauf_.EndkursEditKeyDown(key);
+    EXPECT_EQ(key, 13);
+    EXPECT_EQ(
+        oberflaeche_.aufrufe,
+        (std::vector<std::string>{"LiesEndkurs", "ZeigeUrteil", "ZeigeAktKurs", "ZeigeVeraenderung",
+                                  "LadeKursbild", "BeschreibeAufgabe", "LeereEndkurs"}));
+    EXPECT_EQ(oberflaeche_.urteile,
+              std::vector<std::string>{"Richtig!\r\nBen\xF6tigte Zeit: 12,345 Sekunden"});
+    EXPECT_EQ(oberflaeche_.beschreibungen.back(),
+              "Aktueller Kurs 010, Ver\xE4nderung 60 \xB0 links");
+}
+
+TEST_F(AblaufTest, NichtUmwandelbarerTextBleibtStehen) {
+    StelleAufgabe();
+    oberflaeche_.anzeige.endkurs = "2147483648";
+    EXPECT_THROW(ablauf_.GoButtonClick(), EConvertError);
+    EXPECT_EQ(oberflaeche_.aufrufe, std::vector<std::string>{"LiesEndkurs"});
+    EXPECT_EQ(oberflaeche_.anzeige.endkurs, "2147483648");
+}
+
+TEST_F(AblaufTest, BildfehlerNachDemUrteilLeertDasFeldTrotzdem) {
+    StelleAufgabe();
+    oberflaeche_.anzeige.endkurs = "7";
+    oberflaeche_.anzeige.beimBild = [] { throw std::runtime_error("Stream-Lesefehler"); };
+    zufall_.ziehungen = {10, 0, 9};
+    EXPECT_THROW(ablauf_.GoButtonClick(), std::runtime_error);
+    EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
+    // The new task's texts are on show and described, and the field is empty.
+    EXPECT_EQ(oberflaeche_.aufrufe.back(), "LeereEndkurs");
+    EXPECT_EQ(oberflaeche_.beschreibungen.back(),
+              "Aktueller Kurs 010, Ver\xE4nderung 60 \xB0 links");
+    EXPECT_EQ(oberflaeche_.anzeige.endkurs, "");
+}
+
+TEST_F(AblaufTest, NeueAufgabeLaesstDasFeld) {
+    StelleAufgabe();
+    oberflaeche_.anzeige.endkurs = "12";
+    ablauf_.NeuButtonClick();
+    EXPECT_EQ(std::count(oberflaeche_.aufrufe.begin(), oberflaeche_.aufrufe.end(), "LeereEndkurs"),
+              0);
+    EXPECT_TRUE(oberflaeche_.urteile.empty());
+    EXPECT_EQ(oberflaeche_.anzeige.endkurs, "12");
+}
+
+TEST_F(AblaufTest, TastenfilterUndAndereTasten) {
+    StelleAufgabe();
+    for (char c : std::string("0123456789\b\n")) {
+        char key = c;
+        ablauf_.EndkursEditKeyPress(key);
+        EXPECT_EQ(key, c);
+    }
+    EXPECT_EQ(oberflaeche_.piepser, 0);
+    for (char c : std::string("a \r\x1b\x16-+.,\xE4")) {
+        char key = c;
+        ablauf_.EndkursEditKeyPress(key);
+        EXPECT_EQ(key, 0);
+    }
+    EXPECT_EQ(oberflaeche_.piepser, 10);
+    // Only Enter submits, from the field and from the window alike.
+    for (std::uint16_t code : {9, 27, 32, 46, 65}) {
+        std::uint16_t key = code;
+        ablauf_.FormKeyDown(key);
+        ablauf_.EndkursEditKeyDown(key);
+    }
+    EXPECT_TRUE(oberflaeche_.urteile.empty());
+    std::uint16_t enter = 13;
+    ablauf_.FormKeyDown(enter);
+    EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
+}
+
+TEST_F(AblaufTest, HakenZeigtUndVerbirgtDieTextform) {
+    oberflaeche_.angehakt = true;
+    ablauf_.CheckBox1Click();
+    EXPECT_TRUE(oberflaeche_.textform);
+    oberflaeche_.angehakt = false;
+    ablauf_.CheckBox1Click();
+    EXPECT_FALSE(oberflaeche_.textform);
+}
+
+} // namespace
+} // namespace wendaro::form
