@@ -1,5 +1,6 @@
-# The Windows build (cmake/mingw-w64.cmake, script/windows): the modules without a window toolkit,
-# the Win32 window, and the installer. No Qt.
+# The Windows build (cmake/mingw-w64.cmake, script/windows), on the portable core: the Win32 front
+# end, the program and its installer; with options the bare window of the benchmarks and the
+# tool of the Wine tests. No Qt.
 
 enable_language(C RC)
 
@@ -10,8 +11,6 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WIN
                         WINVER=0x0601)
 # Symbols stay out of the program that is shipped.
 add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
-
-include(cmake/LibjpegWindows.cmake)
 
 # The icon, made from the same PNG files as the Linux program's (win32/symbol_ico.py), and the
 # manifest with the project's version; the resource scripts find both in this folder.
@@ -42,7 +41,7 @@ function(wendaro_ressourcen ziel rc)
     add_dependencies(${ziel} wendaro_ico)
 endfunction()
 
-add_subdirectory(base)
+add_subdirectory(win32)
 
 if(WENDARO_BENCH)
     add_subdirectory(bench/win32)

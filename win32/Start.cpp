@@ -1,0 +1,52 @@
+#include "win32/Start.h"
+
+#include "exercise/Laufzeit.h"
+#include "exercise/Uebung.h"
+#include "win32/Fehlergrenze.h"
+#include "win32/U_Wendaro.h"
+
+#include <memory>
+
+#include <commctrl.h>
+#include <objbase.h>
+
+namespace wendaro {
+
+int WendaroMain(HINSTANCE instanz, int anzeigeart) {
+    // The system's current controls (the manifest asks for them), and COM for the
+    // accessibility annotations.
+    INITCOMMONCONTROLSEX steuerelemente{sizeof steuerelemente, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&steuerelemente);
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+
+    int ergebnis = 0;
+    try {
+        SystemUhr uhr;
+        SystemZufall zufall;
+        Uebung uebung(uhr, zufall);
+        // FormCreate runs in here: an error of the first task shows before the window does.
+        auto form = std::make_unique<TForm1>(uebung, instanz);
+        form->Zeige(anzeigeart);
+
+        // Tab and Shift+Tab go round the controls, Space presses buttons: the dialog manager's
+        // keys, in a window that is not a dialog.
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (!form->Handle() || !IsDialogMessageW(form->Handle(), &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        ergebnis = int(msg.wParam);
+    } catch (...) {
+        // Only the window's own making can fail out here.
+        ZeigeFehler(std::current_exception());
+        ergebnis = 1;
+    }
+    if (com) {
+        CoUninitialize();
+    }
+    return ergebnis;
+}
+
+} // namespace wendaro
