@@ -97,15 +97,15 @@ TForm1::TForm1(Uebung& uebung, HINSTANCE instanz)
     Registriere(instanz_, kFensterklasse, FensterProzedur, HBRUSH(COLOR_BTNFACE + 1), true);
     Registriere(instanz_, kBildklasse, BildProzedur, nullptr, false);
 
-    // The window font keeps its points on this screen; where its "0" is then not as high as at
-    // the design's resolution, the layout grows or shrinks by the ratio (form/Skalierung.h).
+    // The window font keeps its points on this screen; where its "0" is then not as high as in
+    // the design, the layout grows or shrinks by the ratio (form/Skalierung.h). The font is the
+    // design's own, so the design's figure holds: measuring the design's size here would not
+    // do, as Windows picks a bitmap font's sizes by the screen's resolution.
     HDC bildschirm = GetDC(nullptr);
     const int dpi = GetDeviceCaps(bildschirm, LOGPIXELSY);
     ReleaseDC(nullptr, bildschirm);
     fensterschrift_ = Schrift(form::Fensterschriftpixel(dpi), false);
-    HFONT entwurf = Schrift(form::kFensterschriftPixel, false);
-    skalierung_ = form::Skalierungsfaktor(NullHoehe(entwurf), NullHoehe(fensterschrift_));
-    DeleteObject(entwurf);
+    skalierung_ = form::Skalierungsfaktor(form::kEntwurfsNullHoehe, NullHoehe(fensterschrift_));
     const int gross = form::Skaliert(form::kGrosseSchriftPixel, skalierung_);
     grosseSchrift_ = Schrift(gross, false);
     grosseSchriftFett_ = Schrift(gross, true);
