@@ -30,7 +30,7 @@ WENDARO_PAKETE_BENCH=(
 WENDARO_PAKETE_WINDOWS=(
     cmake ninja-build g++-mingw-w64-x86-64-posix nasm nsis python3 dpkg-dev libjpeg62-turbo
     wine wine64 fonts-wine
-    xvfb xauth openbox x11-utils xdotool imagemagick libjpeg-turbo-progs
+    xvfb xauth openbox x11-utils xdotool xclip imagemagick libjpeg-turbo-progs
 )
 
 wendaro_installiere() {

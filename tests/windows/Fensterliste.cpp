@@ -6,11 +6,13 @@
 //
 // Prints, in UTF-8, one line for each such window, visible or not, and one for each of its
 // child windows:
-//   fenster HWND sichtbar=0|1 aktiv=0|1 rahmen=X,Y,B,H innen=X,Y,B,H fokus=HWND titel=TEXT
+//   fenster HWND sichtbar=0|1 aktiv=0|1 bedienbar=0|1 zustand=normal|max|min stil=HEX
+//           besitzer=HWND rahmen=X,Y,B,H innen=X,Y,B,H fokus=HWND titel=TEXT
 //   kind HWND klasse=CLASS id=N sichtbar=0|1 ort=X,Y,B,H haken=0|1 text=TEXT
 // "rahmen" is the window rectangle on the screen, "innen" the client area's origin on the screen
 // and its size; "ort" a child's rectangle in its parent's client area; "fokus" the window that
-// has the keyboard focus in the window's thread (0 when none). Texts come by WM_GETTEXT, which
+// has the keyboard focus in the window's thread (0 when none); "bedienbar" whether it takes input
+// (a modal box disables its owner), "besitzer" its owner window. Texts come by WM_GETTEXT, which
 // Windows carries across processes; line breaks are written as \r and \n.
 // Exit status 1 when no window matches.
 
@@ -102,10 +104,15 @@ BOOL CALLBACK Oben(HWND w, LPARAM daten) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
     GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info);
+    const char* zustand = IsZoomed(w) ? "max" : IsIconic(w) ? "min" : "normal";
+    char stil[16];
+    wsprintfA(stil, "%lx", static_cast<unsigned long>(GetWindowLongW(w, GWL_STYLE)));
     schreibe("fenster " + griff(w) + " sichtbar=" + zahl(IsWindowVisible(w) ? 1 : 0) +
-             " aktiv=" + zahl(info.hwndActive == w ? 1 : 0) + " rahmen=" + rechteck(rahmen) +
-             " innen=" + rechteck(innen) + " fokus=" + griff(info.hwndFocus) +
-             " titel=" + utf8(titel));
+             " aktiv=" + zahl(info.hwndActive == w ? 1 : 0) +
+             " bedienbar=" + zahl(IsWindowEnabled(w) ? 1 : 0) + " zustand=" + zustand +
+             " stil=" + stil + " besitzer=" + griff(GetWindow(w, GW_OWNER)) +
+             " rahmen=" + rechteck(rahmen) + " innen=" + rechteck(innen) +
+             " fokus=" + griff(info.hwndFocus) + " titel=" + utf8(titel));
     EnumChildWindows(w, Kind, 0);
     return TRUE;
 }

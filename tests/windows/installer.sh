@@ -65,7 +65,7 @@ fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
 sleep 1
 liste=$(fensterliste Wendaro)
 grep -q '^fenster .* titel=Wendaro$' <<< "$liste" && fehler "an error box: the pictures were not found"
-zeigt_bild_der_aufgabe "$fenster" "$liste" "$bilder" gestartet > /dev/null
+zeigt_bild_der_aufgabe "$fenster" "$(hauptfenster "$liste")" "$bilder" gestartet
 foto installiert
 xdotool windowactivate --sync "$fenster" 2>/dev/null || true
 xdotool key --clearmodifiers alt+F4

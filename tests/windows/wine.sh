@@ -63,7 +63,17 @@ wert() {
     fi
 }
 
-# kind_zeile LIST N: the line of the Nth child (1 = first created) in a fensterliste output.
+# hauptfenster LIST, box LIST: the main window's lines (its title is longer than "Wendaro") and a
+# box's lines (titled "Wendaro") of a fensterliste output, each its "fenster" line and its
+# children's.
+hauptfenster() {
+    awk '/^fenster / { drin = ($0 !~ / titel=Wendaro$/) } drin' <<< "$1"
+}
+box() {
+    awk '/^fenster / { drin = ($0 ~ / titel=Wendaro$/) } drin' <<< "$1"
+}
+
+# kind_zeile LIST N: the line of the Nth child (1 = first created) of the one window in LIST.
 kind_zeile() {
     grep '^kind ' <<< "$1" | sed -n "$2p"
 }
@@ -85,27 +95,27 @@ bildausschnitt() {
     import -silent -window "$1" -crop "$4x$5+$2+$3" +repage "$6"
 }
 
-# zeigt_bild_der_aufgabe X_WINDOW LIST IMG_FOLDER NAME: whether the picture area shows, pixel for
-# pixel, the picture of the turn on show. The turn comes from the turn label's text (hidden or
-# not), the area from the picture area's place; the picture is decoded on Linux with djpeg and the
-# program's decoding settings (float IDCT, fancy upsampling, block smoothing). Keeps both pictures
-# as NAME-*.png in the scratch folder; prints the file name of the turn.
-zeigt_bild_der_aufgabe() {
-    local x_fenster=$1 liste=$2 bilder=$3 name=$4
-    local wendung ort grad richtung datei
-    wendung=$(wert "$(kind_zeile "$liste" 4)" text)
-    ort=$(wert "$(kind_zeile "$liste" 6)" ort)
-    read -r grad _ richtung <<< "$wendung"
-    datei="$grad-$richtung.jpg"
-    [[ -f "$bilder/$datei" ]] || fehler "no picture for the turn '$wendung'"
-    djpeg -dct float -ppm "$bilder/$datei" > "$arbeit/$name-erwartet.ppm"
+# zeigt_bild X_WINDOW LIST JPEG NAME: whether the picture area (the 6th control in LIST) shows the
+# JPEG file pixel for pixel, as decoded on Linux by djpeg with the program's decoding settings
+# (float IDCT, fancy upsampling, block smoothing). Keeps both as NAME-*.png in the scratch folder.
+zeigt_bild() {
+    local x_fenster=$1 liste=$2 jpeg=$3 name=$4 ort abweichend
+    djpeg -dct float -ppm "$jpeg" > "$arbeit/$name-erwartet.ppm"
     convert "$arbeit/$name-erwartet.ppm" "$arbeit/$name-erwartet.png"
+    ort=$(wert "$(kind_zeile "$liste" 6)" ort)
     IFS=, read -r x y b h <<< "$ort"
     bildausschnitt "$x_fenster" "$x" "$y" "$b" "$h" "$arbeit/$name-gezeigt.png"
-    local abweichend
     abweichend=$(compare -metric AE "$arbeit/$name-gezeigt.png" "$arbeit/$name-erwartet.png" \
         null: 2>&1 || true)
-    [[ "$abweichend" == 0 ]] ||
-        fehler "picture area differs from img/$datei in $abweichend pixels"
-    echo "$datei"
+    [[ "$abweichend" == 0 ]] || fehler "picture area differs from $jpeg in $abweichend pixels"
+}
+
+# zeigt_bild_der_aufgabe X_WINDOW LIST IMG_FOLDER NAME: whether the picture area shows the
+# picture of the turn on show, read from the turn label's text (hidden or not).
+zeigt_bild_der_aufgabe() {
+    local wendung grad richtung
+    wendung=$(wert "$(kind_zeile "$2" 4)" text)
+    read -r grad _ richtung <<< "$wendung"
+    [[ -f "$3/$grad-$richtung.jpg" ]] || fehler "no picture for the turn '$wendung'"
+    zeigt_bild "$1" "$2" "$3/$grad-$richtung.jpg" "$4"
 }
