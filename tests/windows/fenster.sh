@@ -3,8 +3,9 @@
 # (xdotool) and read from outside as Windows sees it (fensterliste): the window's place, size,
 # icon and controls, the task's picture, the verdict for the task on show with its beep, the
 # focus after a box, Tab order, the check box, the conversion error, Alt+F4 with exit code 0; a
-# start without the picture folder, whose error box comes before the window; and the show state
-# the program is started with.
+# start without the picture folder, whose error box comes before the window, on a Windows of
+# another code page; an empty picture, whose error comes from the paint; the show state the
+# program is started with; and the layout on a screen of 144 dpi.
 #   fenster.sh SOURCE_FOLDER PROGRAM FENSTERLISTE BELL_COUNTER [SCREENSHOT_FOLDER]
 set -euo pipefail
 
@@ -62,9 +63,11 @@ warte_auf_box() {
     box_text=$(wert "$(grep ' id=65535 ' <<< "$b")" text)
     box_kopf=$(head -n1 <<< "$b")
 }
+# Closes the box with a key: Enter, Space and Esc each close it.
 schliesse_box() {
-    xdotool key Return
-    warte_weg "$box_fenster" || fehler "$1: the box did not close on Enter"
+    local taste=${2:-Return}
+    xdotool key "$taste"
+    warte_weg "$box_fenster" || fehler "$1: the box did not close on $taste"
     sleep 0.3
 }
 
@@ -200,7 +203,7 @@ for runde in richtig leer; do
         fehler "the main window takes input while the box is open"
     geklingelt=$(($(glocken) - vor))
     [[ $geklingelt == 1 ]] || fehler "$geklingelt bells for Enter in the field, want 1"
-    schliesse_box "verdict"
+    if [[ $runde == richtig ]]; then schliesse_box verdict Return; else schliesse_box verdict Escape; fi
     lies_fenster
     [[ -z "$(wert "$EndkursEdit" text)" ]] || fehler "field not emptied after the verdict"
     fokus_auf EndkursEdit "$EndkursEdit" "after the verdict box"
@@ -263,7 +266,7 @@ xdotool key Return
 warte_auf_box "conversion error"
 [[ "$box_text" == "'2147483648' ist kein gültiger Integerwert." ]] || fehler "error box: '$box_text'"
 foto konvertierung
-schliesse_box "error box"
+schliesse_box "error box" space
 lies_fenster
 [[ "$(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text)" == "$aufgabe" ]] ||
     fehler "the task changed after the conversion error"
@@ -274,8 +277,9 @@ fokus_auf EndkursEdit "$EndkursEdit" "after the error box"
 beende_mit_alt_f4 "$prog" "$fenster"
 [[ -z "$(ls -A "$arbeit/lauf1" | grep -v '^img$')" ]] || fehler "the program left files behind"
 
-# --- 2. Started where there is no picture folder ----------------------------------------------
-wine_programm_starte "$arbeit/lauf2" "$programm"
+# --- 2. Started where there is no picture folder, on a Windows whose ANSI code page is 1251 -----
+# (Cyrillic): the core's Windows-1252 texts still show their "ä" and "ö".
+wine_programm_starte "$arbeit/lauf2" "$programm" LC_ALL=ru_RU.UTF-8
 warte_auf_box "start without img/"
 foto ohne_bilder
 haupt=$(hauptfenster "$(fensterliste Wendaro)")
@@ -292,6 +296,35 @@ lies_fenster
 fokus_auf EndkursEdit "$EndkursEdit" "after the start-up error box"
 # The design-time picture stays where the first task's picture could not be loaded.
 zeigt_bild "$fenster" "$haupt" "$entwurfsbild" entwurf
+[[ "$(wert "$Label2" text)" == "Veränderung:" &&
+    "$(wert "$CheckBox1" text)" == "Veränderung auch in Textform anzeigen" ]] ||
+    fehler "texts under code page 1251: '$(wert "$Label2" text)', '$(wert "$CheckBox1" text)'"
+beende_mit_alt_f4 "$prog" "$fenster"
+
+# --- Empty pictures: the load succeeds, the first paint fails; its error box comes after the paint,
+# once, and the area shows the window colour -----------------------------------------------------
+mkdir -p "$arbeit/lauf3/img"
+for datei in "$bilder"/*.jpg; do : > "$arbeit/lauf3/img/$(basename "$datei")"; done
+wine_programm_starte "$arbeit/lauf3" "$programm"
+warte_auf_box "an empty picture"
+[[ "$box_text" =~ ^JPEG-Fehler\ \#[0-9]+\.$ ]] || fehler "error box for an empty picture: '$box_text'"
+haupt=$(hauptfenster "$(fensterliste Wendaro)")
+[[ "$(wert "$(head -n1 <<< "$haupt")" sichtbar)" == 1 ]] || fehler "the paint's error box came before the window"
+[[ "$(wert "$box_kopf" besitzer)" == "$(griff "$(head -n1 <<< "$haupt")")" ]] ||
+    fehler "the paint's error box is not owned by the window"
+foto leeres_bild
+schliesse_box "the paint's error box" Escape
+fenster=$(warte_auf '^Wendaro .') || fehler "main window gone after the paint's error box"
+sleep 1
+xdotool search --onlyvisible --name '^Wendaro$' > /dev/null 2>&1 && fehler "a second error box for the same picture"
+lies_fenster
+IFS=, read -r bx by bb bh <<< "$(wert "$Kursbild" ort)"
+bildausschnitt "$fenster" "$bx" "$by" "$bb" "$bh" "$arbeit/leer-gezeigt.png"
+bildausschnitt "$fenster" 1 1 1 1 "$arbeit/leer-grund.png"
+[[ "$(convert "$arbeit/leer-gezeigt.png" -format %k info:)" == 1 &&
+    "$(convert "$arbeit/leer-gezeigt.png" -format '%[pixel:p{0,0}]' info:)" == \
+    "$(convert "$arbeit/leer-grund.png" -format '%[pixel:p{0,0}]' info:)" ]] ||
+    fehler "the area of a picture that failed to decode is not the window colour"
 beende_mit_alt_f4 "$prog" "$fenster"
 
 # --- 3. The show state it is started with -----------------------------------------------------

@@ -37,12 +37,13 @@ wine_starte() {
     x11_starte || fehler "no X display with openbox"
 }
 
-# wine_programm_starte FOLDER EXE: starts the Windows program in FOLDER (made if missing), its
-# output into FOLDER.log; sets prog to the process, which is the Windows process itself.
+# wine_programm_starte FOLDER EXE [NAME=VALUE...]: starts the Windows program in FOLDER (made if
+# missing) with those variables set, its output into FOLDER.log; sets prog to the process, which
+# is the Windows process itself.
 wine_programm_starte() {
     local ordner=$1 exe=$2
     mkdir -p "$ordner"
-    (cd "$ordner" && exec wine "$exe") > "$ordner.log" 2>&1 &
+    (cd "$ordner" && exec env "${@:3}" wine "$exe") > "$ordner.log" 2>&1 &
     prog=$!
     pids+=("$prog")
 }
