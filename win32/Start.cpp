@@ -8,16 +8,13 @@
 #include <memory>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 namespace wendaro {
 
 int WendaroMain(HINSTANCE instanz, int anzeigeart) {
-    // The system's current controls (the manifest asks for them), and COM for the
-    // accessibility annotations.
+    // The system's current controls, which the manifest asks for.
     INITCOMMONCONTROLSEX steuerelemente{sizeof steuerelemente, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&steuerelemente);
-    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 
     int ergebnis = 0;
     try {
@@ -28,13 +25,21 @@ int WendaroMain(HINSTANCE instanz, int anzeigeart) {
         auto form = std::make_unique<TForm1>(uebung, instanz);
         form->Zeige(anzeigeart);
 
-        // Tab and Shift+Tab go round the controls, Space presses buttons: the dialog manager's
-        // keys, in a window that is not a dialog.
+        // Tab and Shift+Tab go round the controls: the dialog manager's keys, in a window that is
+        // not a dialog.
         MSG msg;
+        bool gezeichnet = false;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
             if (!form->Handle() || !IsDialogMessageW(form->Handle(), &msg)) {
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
+            }
+            // Once nothing is left to do after the start, the window has drawn itself: now the
+            // rest of the start-up, which the user need not wait for.
+            MSG naechste;
+            if (!gezeichnet && !PeekMessageW(&naechste, nullptr, 0, 0, PM_NOREMOVE)) {
+                gezeichnet = true;
+                form->NachDemErstenZeichnen();
             }
         }
         ergebnis = int(msg.wParam);
@@ -42,9 +47,6 @@ int WendaroMain(HINSTANCE instanz, int anzeigeart) {
         // Only the window's own making can fail out here.
         ZeigeFehler(std::current_exception());
         ergebnis = 1;
-    }
-    if (com) {
-        CoUninitialize();
     }
     return ergebnis;
 }

@@ -114,8 +114,7 @@ TForm1::TForm1(Uebung& uebung, HINSTANCE instanz)
 
     // A fixed single border with the system menu, minimise and maximise; at its place on the
     // screen, the outer size made from the client area's.
-    const DWORD stil =
-        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
+    const DWORD stil = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
     RECT aussen{0, 0, clientBreite_, clientHoehe_};
     AdjustWindowRectEx(&aussen, stil, FALSE, 0);
     handle_ = CreateWindowExW(0, kFensterklasse, Breit(form::kCaption).c_str(), stil, form::kLinks,
@@ -218,9 +217,16 @@ void TForm1::baueLayout() {
                      Zeilenhoehe(fensterschrift_) + 8 * GetSystemMetrics(SM_CYBORDER),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    SetWindowSubclass(EndkursEdit, FeldProzedur, 0, DWORD_PTR(this));
+    // Our own procedures in front of the controls' (subclassing by the window procedure itself:
+    // the common controls' way looks its data up as a window property at every message, which
+    // under Wine is a round trip to the server).
+    SetWindowLongPtrW(EndkursEdit, GWLP_USERDATA, LONG_PTR(this));
+    feldProzedur_ =
+        WNDPROC(SetWindowLongPtrW(EndkursEdit, GWLP_WNDPROC, LONG_PTR(&TForm1::FeldProzedur)));
     for (HWND knopf : {GoButton, NeuButton, CheckBox1}) {
-        SetWindowSubclass(knopf, KnopfProzedur, 0, DWORD_PTR(this));
+        SetWindowLongPtrW(knopf, GWLP_USERDATA, LONG_PTR(this));
+        knopfProzedur_ =
+            WNDPROC(SetWindowLongPtrW(knopf, GWLP_WNDPROC, LONG_PTR(&TForm1::KnopfProzedur)));
     }
 
     zugang_.Benenne(EndkursEdit, L"Endkurs");
@@ -230,6 +236,10 @@ void TForm1::baueLayout() {
 void TForm1::Zeige(int anzeigeart) {
     ShowWindow(handle_, anzeigeart);
     UpdateWindow(handle_);
+}
+
+void TForm1::NachDemErstenZeichnen() {
+    zugang_.Verbinde();
 }
 
 void TForm1::passeAn(HWND label) {
@@ -242,8 +252,14 @@ void TForm1::passeAn(HWND label) {
     DrawTextW(dc, text.c_str(), laenge, &r, DT_CALCRECT | DT_LEFT | DT_EXPANDTABS);
     SelectObject(dc, alt);
     ReleaseDC(label, dc);
-    SetWindowPos(label, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Resizing a window is dear (under Wine a tenth of a millisecond and more); the heading's
+    // three digits, for one, always take the same room.
+    RECT jetzt{};
+    GetClientRect(label, &jetzt);
+    if (jetzt.right != r.right - r.left || jetzt.bottom != r.bottom - r.top) {
+        SetWindowPos(label, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 void TForm1::setzeText(HWND label, const std::string& text) {
@@ -385,13 +401,13 @@ void TForm1::zeichneKursbild(HDC dc, const RECT& flaeche) {
     FillRect(dc, &flaeche, GetSysColorBrush(COLOR_BTNFACE));
 }
 
-LRESULT CALLBACK TForm1::FeldProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR form) {
+LRESULT CALLBACK TForm1::FeldProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    TForm1* form = FormVon(hwnd);
     try {
-        return reinterpret_cast<TForm1*>(form)->feld(msg, wParam, lParam);
+        return form->feld(msg, wParam, lParam);
     } catch (...) {
         ZeigeFehler(std::current_exception());
-        return DefSubclassProc(hwnd, msg, wParam, lParam);
+        return CallWindowProcW(form->feldProzedur_, hwnd, msg, wParam, lParam);
     }
 }
 
@@ -400,7 +416,7 @@ LRESULT TForm1::feld(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE: {
         // Enter and Esc are the field's own keys, not the dialog manager's OK and Cancel: their
         // key-down and their characters then reach the handlers below, as every other key's do.
-        LRESULT code = DefSubclassProc(EndkursEdit, msg, wParam, lParam);
+        LRESULT code = CallWindowProcW(feldProzedur_, EndkursEdit, msg, wParam, lParam);
         const auto* m = reinterpret_cast<const MSG*>(lParam);
         if (m && m->message == WM_KEYDOWN && (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE)) {
             code |= DLGC_WANTMESSAGE;
@@ -413,7 +429,7 @@ LRESULT TForm1::feld(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (key == 0) {
             return 0;
         }
-        return DefSubclassProc(EndkursEdit, msg, key, lParam);
+        return CallWindowProcW(feldProzedur_, EndkursEdit, msg, key, lParam);
     }
     case WM_CHAR: {
         // The typed character as a Windows-1252 byte; one that code page lacks is "?", which
@@ -430,20 +446,20 @@ LRESULT TForm1::feld(UINT msg, WPARAM wParam, LPARAM lParam) {
             const std::wstring ersatz = Breit(std::string(1, key));
             wParam = ersatz.empty() ? wParam : WPARAM(ersatz.front());
         }
-        return DefSubclassProc(EndkursEdit, msg, wParam, lParam);
+        return CallWindowProcW(feldProzedur_, EndkursEdit, msg, wParam, lParam);
     }
     default:
-        return DefSubclassProc(EndkursEdit, msg, wParam, lParam);
+        return CallWindowProcW(feldProzedur_, EndkursEdit, msg, wParam, lParam);
     }
 }
 
-LRESULT CALLBACK TForm1::KnopfProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                       DWORD_PTR form) {
+LRESULT CALLBACK TForm1::KnopfProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    TForm1* form = FormVon(hwnd);
     try {
-        return reinterpret_cast<TForm1*>(form)->knopf(hwnd, msg, wParam, lParam);
+        return form->knopf(hwnd, msg, wParam, lParam);
     } catch (...) {
         ZeigeFehler(std::current_exception());
-        return DefSubclassProc(hwnd, msg, wParam, lParam);
+        return CallWindowProcW(form->knopfProzedur_, hwnd, msg, wParam, lParam);
     }
 }
 
@@ -452,7 +468,7 @@ LRESULT TForm1::knopf(HWND knopf, UINT msg, WPARAM wParam, LPARAM lParam) {
     // box it does nothing. The buttons take Enter themselves, so the dialog manager's OK, which
     // would not look at the modifiers, never comes.
     if (msg == WM_GETDLGCODE) {
-        LRESULT code = DefSubclassProc(knopf, msg, wParam, lParam);
+        LRESULT code = CallWindowProcW(knopfProzedur_, knopf, msg, wParam, lParam);
         const auto* m = reinterpret_cast<const MSG*>(lParam);
         if (m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN) {
             code |= DLGC_WANTMESSAGE;
@@ -469,7 +485,7 @@ LRESULT TForm1::knopf(HWND knopf, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    return DefSubclassProc(knopf, msg, wParam, lParam);
+    return CallWindowProcW(knopfProzedur_, knopf, msg, wParam, lParam);
 }
 
 // ---- The handlers -----------------------------------------------------------------------------

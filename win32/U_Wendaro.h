@@ -35,6 +35,8 @@ public:
     // Shows the window in the show state the program was started with; activated, it gives the
     // focus to the first control in tab order, the answer field.
     void Zeige(int anzeigeart);
+    // Once the window has drawn itself: connects the accessibility services (Zugang).
+    void NachDemErstenZeichnen();
 
     // The controls, in creation order.
     HWND Label1 = nullptr;
@@ -78,10 +80,8 @@ public:
 private:
     static LRESULT CALLBACK FensterProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK BildProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK FeldProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
-                                         UINT_PTR, DWORD_PTR form);
-    static LRESULT CALLBACK KnopfProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR form);
+    static LRESULT CALLBACK FeldProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK KnopfProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT fenster(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT feld(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT knopf(HWND knopf, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -104,6 +104,9 @@ private:
     Bildhalter bildhalter_;
     // The control that held the focus when the window was last deactivated (a box opened).
     HWND fokus_ = nullptr;
+    // The controls' own window procedures, which ours hand their messages on to.
+    WNDPROC feldProzedur_ = nullptr;
+    WNDPROC knopfProzedur_ = nullptr;
     Zugang zugang_;
 };
 
