@@ -34,9 +34,20 @@ lies_fenster() {
     NeuButton=$(kind_zeile "$haupt" 9) CheckBox1=$(kind_zeile "$haupt" 10)
 }
 griff() { cut -d' ' -f2 <<< "$1"; }
-fokus_auf() {
-    [[ "$(wert "$kopf" fokus)" == "$(griff "$2")" ]] || fehler "$3: focus is not on $1"
+# bis_zu COMMAND...: reads the windows again until the command holds, for up to three seconds.
+bis_zu() {
+    for _ in $(seq 30); do
+        lies_fenster
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
 }
+fokus_ist() { [[ "$(wert "$kopf" fokus)" == "$(griff "${!1}")" ]]; }
+fokus_auf() {
+    bis_zu fokus_ist "$1" || fehler "$2: focus is not on $1"
+}
+aufgabe() { echo "$(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text)"; }
 
 # The correct final heading of the task on show, from the heading and turn labels.
 richtiger_kurs() {
@@ -164,7 +175,7 @@ pruefe_kind CheckBox1 Button '88,296,217,17' 1
     fehler "turn '$(wert "$AndersKurslabel" text)'"
 [[ "$(wert "$CheckBox1" haken)" == 0 && -z "$(wert "$EndkursEdit" text)" ]] ||
     fehler "check box ticked or field not empty"
-fokus_auf EndkursEdit "$EndkursEdit" "at start-up"
+fokus_auf EndkursEdit "at start-up"
 # The labels fit themselves to their texts in Wine's face, whose widths are not the layout's.
 [[ "$(wert "$Label1" ort),$(wert "$Label2" ort),$(wert "$Label3" ort)" != \
     80,8,121,24,248,72,117,24,48,200,75,24 ]] || fehler "the labels kept the layout's sizes"
@@ -201,12 +212,12 @@ for runde in richtig leer; do
     [[ "$(wert "$box_kopf" besitzer)" == "$(griff "$kopf")" ]] || fehler "the box is not owned by the window"
     [[ "$(wert "$(head -n1 <<< "$(hauptfenster "$(fensterliste Wendaro)")")" bedienbar)" == 0 ]] ||
         fehler "the main window takes input while the box is open"
+    if [[ $runde == richtig ]]; then schliesse_box verdict Return; else schliesse_box verdict Escape; fi
+    fokus_auf EndkursEdit "after the verdict box"
+    [[ -z "$(wert "$EndkursEdit" text)" ]] || fehler "field not emptied after the verdict"
+    # The field's refused Enter beeped as the box opened; closing it beeps not.
     geklingelt=$(($(glocken) - vor))
     [[ $geklingelt == 1 ]] || fehler "$geklingelt bells for Enter in the field, want 1"
-    if [[ $runde == richtig ]]; then schliesse_box verdict Return; else schliesse_box verdict Escape; fi
-    lies_fenster
-    [[ -z "$(wert "$EndkursEdit" text)" ]] || fehler "field not emptied after the verdict"
-    fokus_auf EndkursEdit "$EndkursEdit" "after the verdict box"
     zeigt_bild_der_aufgabe "$fenster" "$haupt" "$bilder" "nach_$runde"
     merke_wendung
 done
@@ -214,35 +225,34 @@ done
 # --- Tab order, and Space on the check box shows both labels, the turn's left edge staying -------
 for name in GoButton NeuButton CheckBox1 EndkursEdit; do
     xdotool key Tab
-    sleep 0.2
-    lies_fenster
-    fokus_auf "$name" "${!name}" "Tab"
+    fokus_auf "$name" "Tab"
 done
 for name in CheckBox1 NeuButton GoButton EndkursEdit; do
     xdotool key shift+Tab
-    sleep 0.2
-    lies_fenster
-    fokus_auf "$name" "${!name}" "Shift+Tab"
+    fokus_auf "$name" "Shift+Tab"
 done
 xdotool key shift+Tab space
-sleep 0.3
-lies_fenster
-[[ "$(wert "$CheckBox1" haken)" == 1 && "$(wert "$Label2" sichtbar)" == 1 &&
-    "$(wert "$AndersKurslabel" sichtbar)" == 1 ]] || fehler "Space on the check box: $haupt"
+textform_ist() {
+    [[ "$(wert "$CheckBox1" haken)" == "$1" && "$(wert "$Label2" sichtbar)" == "$1" &&
+        "$(wert "$AndersKurslabel" sichtbar)" == "$1" ]]
+}
+bis_zu textform_ist 1 || fehler "Space on the check box: $haupt"
 [[ "$(wert "$AndersKurslabel" ort)" == 256,104,* ]] || fehler "turn label at $(wert "$AndersKurslabel" ort)"
 foto haken
-# A new task with the turn shown: the label fits the new text, its left edge staying.
+# New tasks with the turn shown ("Neue Aufgabe" by Space; a task may by chance repeat the one
+# before): the label fits each new text, its left edge staying.
+xdotool key shift+Tab
+fokus_auf NeuButton "Shift+Tab"
+neu=0
 for _ in 1 2 3; do
-    vorher="$(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text)"
-    xdotool key shift+Tab space
-    sleep 0.3
-    lies_fenster
+    vorher=$(aufgabe)
+    xdotool key space
+    neue_aufgabe() { [[ "$(aufgabe)" != "$vorher" ]]; }
+    bis_zu neue_aufgabe && neu=$((neu + 1))
     merke_wendung
-    [[ "$vorher" != "$(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text)" ]] && break
 done
-[[ "$vorher" != "$(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text)" ]] ||
-    fehler "\"Neue Aufgabe\" posed no new task in three presses"
-fokus_auf NeuButton "$NeuButton" "after Space on \"Neue Aufgabe\""
+((neu > 0)) || fehler "\"Neue Aufgabe\" posed no new task in three presses"
+fokus_auf NeuButton "after Space on \"Neue Aufgabe\""
 [[ "$(wert "$AndersKurslabel" ort)" == 256,104,* ]] || fehler "turn label at $(wert "$AndersKurslabel" ort)"
 zeigt_bild_der_aufgabe "$fenster" "$haupt" "$bilder" neu
 for a in "${!wendungsbreite[@]}"; do
@@ -253,25 +263,21 @@ for a in "${!wendungsbreite[@]}"; do
     done
 done
 xdotool key Tab space
-sleep 0.3
-lies_fenster
-[[ "$(wert "$CheckBox1" haken)" == 0 && "$(wert "$Label2" sichtbar)" == 0 &&
-    "$(wert "$AndersKurslabel" sichtbar)" == 0 ]] || fehler "Space again on the check box: $haupt"
+bis_zu textform_ist 0 || fehler "Space again on the check box: $haupt"
 
 # --- A number too large for an integer: the error box with the "." rule; the task stays ---------
 xdotool key Tab
-aufgabe="$(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text)"
+fokus_auf EndkursEdit "Tab from the check box"
+vor_dem_fehler=$(aufgabe)
 xdotool type --delay 40 2147483648
 xdotool key Return
 warte_auf_box "conversion error"
 [[ "$box_text" == "'2147483648' ist kein gültiger Integerwert." ]] || fehler "error box: '$box_text'"
 foto konvertierung
 schliesse_box "error box" space
-lies_fenster
-[[ "$(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text)" == "$aufgabe" ]] ||
-    fehler "the task changed after the conversion error"
+fokus_auf EndkursEdit "after the error box"
+[[ "$(aufgabe)" == "$vor_dem_fehler" ]] || fehler "the task changed after the conversion error"
 [[ "$(wert "$EndkursEdit" text)" == 2147483648 ]] || fehler "the field lost its text"
-fokus_auf EndkursEdit "$EndkursEdit" "after the error box"
 
 # Alt+F4 ends the program with exit code 0, having written nothing.
 beende_mit_alt_f4 "$prog" "$fenster"
@@ -293,7 +299,7 @@ schliesse_box "start-up error box"
 fenster=$(warte_auf '^Wendaro .') || fehler "main window did not open after the error box"
 sleep 0.3
 lies_fenster
-fokus_auf EndkursEdit "$EndkursEdit" "after the start-up error box"
+fokus_auf EndkursEdit "after the start-up error box"
 # The design-time picture stays where the first task's picture could not be loaded.
 zeigt_bild "$fenster" "$haupt" "$entwurfsbild" entwurf
 [[ "$(wert "$Label2" text)" == "Veränderung:" &&

@@ -113,6 +113,8 @@ while IFS='|' read -r fokus vorher tasten beeps boxen nachher; do
     # shellcheck disable=SC2086 # one xdotool key name per word
     xdotool key --delay 60 $tasten
     sleep 0.6
+    # A verdict box the line expects may take its time on a busy machine; it is counted anyway.
+    if ((boxen > 0)); then warte_auf '^Wendaro$' > /dev/null || true; fi
     gesehen=$(schliesse_boxen)
     sleep 0.3
     geklingelt=$(($(glocken) - vor))
