@@ -1,6 +1,7 @@
 #include "ui/U_Wendaro.h"
 
 #include "pictures/Kursbilddatei.h"
+#include "ui/Ansage.h"
 #include "ui/Fehlergrenze.h"
 #include "ui/Plattform.h"
 #include "ui/Schriften.h"
@@ -228,6 +229,7 @@ void TForm1::BeschreibeAufgabe() {
     EndkursEdit->setAccessibleDescription(
         QStringLiteral("Aktueller Kurs %1, Ver\u00e4nderung %2")
             .arg(AktKursLabel->text(), Kursbild->accessibleDescription()));
+    AufgabeGeaendert(*EndkursEdit);
 }
 
 void TForm1::NeuButtonClick(QObject*) {
