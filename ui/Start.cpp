@@ -20,7 +20,9 @@ void ZeigeForm1(TForm1& form) {
 }
 
 int WendaroMain(int argc, char** argv) {
-    WaehlePlattform(argc, argv);
+    if (!WaehlePlattform(argc, argv)) {
+        return 1;
+    }
     TApplication app(argc, argv);
     RichteAnwendungEin(app);
     SystemUhr uhr;
