@@ -18,8 +18,9 @@ export XDG_DATA_HOME="$arbeit/home/.local/share" XDG_CACHE_HOME="$arbeit/home/.c
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
 printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n' \
     > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-# The dispatcher outlives its clients for a few seconds; it ends with the test.
-trap 'kill "$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid" 2>/dev/null)" 2>/dev/null || true; aufraeumen' EXIT
+# The dispatcher Orca starts outlives its clients for a few seconds; it ends with the test.
+trap 'kill "$(cat "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid 2>/dev/null)" 2>/dev/null || true
+      aufraeumen' EXIT
 
 # Debian's Python, where python3-pyatspi and Orca live, whatever python3 comes first in PATH.
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/orca.py" "$programm" "$arbeit/lauf" \
