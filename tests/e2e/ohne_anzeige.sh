@@ -21,6 +21,8 @@ done
 # Should Qt abort after all, it leaves no core file behind.
 ulimit -c 0
 
+# German quotation marks, as the program prints them.
+# shellcheck disable=SC1111
 # name | variables removed | variables set | arguments | the line on standard error (a pattern)
 faelle=(
     "DISPLAY unset|DISPLAY WAYLAND_DISPLAY|||^Wendaro: Keine Verbindung zur Anzeige „wayland-0“ \(Wayland\) möglich, und DISPLAY ist nicht gesetzt\.\$"
