@@ -23,6 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # Qt's German catalogue gives the answer field's context menu its texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+# A Wayland session without an X server (XWayland) needs Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # The newest changelog entry is this version on its release date.

@@ -12,7 +12,7 @@ WENDARO_PAKETE_TEST=(
     xclip libx11-dev
     desktop-file-utils appstream dpkg-dev libjpeg-turbo-progs
     weston qt6-wayland xwayland
-    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
     lintian devscripts man-db
     python3-xlib
 )

@@ -1,5 +1,7 @@
 #include "ui/Plattform.h"
 
+#include "ui/Ansage.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -42,6 +44,7 @@ void zeige(QMessageBox* box) {
     box->exec();
     delete box;
     if (fokus && fokus->isVisible()) {
+        FokusNachKasten(*fokus);
         // Without a window manager nobody hands the activation back; do it ourselves.
         fokus->window()->activateWindow();
         if (QApplication::focusWidget() != fokus) {

@@ -21,7 +21,9 @@ void ZeigeForm1(TForm1& fenster) {
 }
 
 int WendaroMain(int argc, char** argv) {
-    WaehlePlattform(argc, argv);
+    if (!WaehlePlattform(argc, argv)) {
+        return 1;
+    }
     TApplication app(argc, argv);
     RichteAnwendungEin(app);
     SystemUhr uhr;

@@ -3,6 +3,7 @@
 #include "form/Layout.h"
 #include "form/Skalierung.h"
 #include "pictures/Kursbilddatei.h"
+#include "ui/Ansage.h"
 #include "ui/Fehlergrenze.h"
 #include "ui/Plattform.h"
 #include "ui/Schriften.h"
@@ -263,8 +264,9 @@ void TForm1::ZeigeTextform(bool sichtbar) {
 
 void TForm1::BeschreibeAufgabe(const std::string& beschreibung) {
     // The focus stays in the answer field from task to task, so the field itself names the task
-    // on show; a screen reader speaks a changed description of the focused control.
+    // on show; ui/Ansage.h sees to it that a screen reader also hears each new one.
     EndkursEdit->setAccessibleDescription(ZuQt(beschreibung));
+    AufgabeGeaendert(*EndkursEdit);
 }
 
 void TForm1::ZeigeAktKurs(const std::string& text) {

@@ -75,6 +75,8 @@ MANWIDTH=100 man -l "$seite" 2> /dev/null | col -bx > "$arbeit/man.txt"
 fusszeile=$(tail -n1 "$arbeit/man.txt")
 [[ "$fusszeile" == "Wendaro $version "*" $datum "*"wendaro(1)" ]] || fehler "man page footer: $fusszeile"
 [[ "$(lexgrog "$seite" 2>&1)" == *'"wendaro - '* ]] || fehler "man page has no whatis entry"
+# Hyphenated with groff's German patterns, not its English ones.
+zcat "$seite" | grep -qx '.if \\n(.g .mso den.tmac' || fehler "man page is not hyphenated in German"
 
 # --- the programs: hardened, stripped ---------------------------------------------------------
 programme=()

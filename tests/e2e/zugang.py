@@ -1,5 +1,6 @@
 """The window as a screen reader reads it through AT-SPI: the controls with their roles and names,
-and after a verdict the focused answer field, whose description names the new task.
+and after a verdict a notification that names the new task, which the answer field names again in
+its description once it has lost the focus.
    zugang.py PROGRAM WORKING_FOLDER   (on a private session bus, with DISPLAY set)"""
 
 import re
@@ -77,18 +78,18 @@ Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
     GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
     None, Gio.DBusCallFlags.NONE, -1, None)
 
-beschreibungen = []  # (role, name) of each control whose description changed
+meldungen = []  # the names of the notifications shown
 
 
-def beschreibung_geaendert(ereignis):
+def gezeigt(ereignis):
     try:
-        beschreibungen.append((ereignis.source.getRoleName(), ereignis.source.name))
+        if ereignis.detail1 and ereignis.source.getRoleName() == "notification":
+            meldungen.append(ereignis.source.name)
     except GLib.Error:
         pass  # a control of a box that has closed meanwhile
 
 
-pyatspi.Registry.registerEventListener(beschreibung_geaendert,
-                                       "object:property-change:accessible-description")
+pyatspi.Registry.registerEventListener(gezeigt, "object:state-changed:showing")
 
 prozess = subprocess.Popen([programm], cwd=lauf)
 try:
@@ -138,15 +139,19 @@ try:
         return hat(objekt, pyatspi.STATE_FOCUSED) or any(fokus_in(k) for k in kinder(objekt))
 
     warte(lambda: fokus_in(urteil), "the verdict box has no focus")
-    beschreibungen.clear()
+    meldungen.clear()
     xdotool("key", "Return")
     warte(lambda: box() is None, "the verdict box did not close")
     warte(lambda: hat(feld, pyatspi.STATE_FOCUSED), "the focus did not return to the field")
+    warte(lambda: meldungen, "no notification of the new task")
     pumpe(0.5)
-    if feld.description != aufgabe(rahmen):
-        fehler(f"new task: field says {feld.description!r}, window shows {aufgabe(rahmen)!r}")
-    if ("text", "Endkurs") not in beschreibungen:
-        fehler(f"the field's new description was not announced: {beschreibungen!r}")
+    if meldungen != [aufgabe(rahmen)]:
+        fehler(f"new task: notified {meldungen!r}, window shows {aufgabe(rahmen)!r}")
+    # The field, which kept its description to itself meanwhile, names the task once left.
+    xdotool("key", "Tab")
+    warte(lambda: not hat(feld, pyatspi.STATE_FOCUSED), "the focus did not leave the field")
+    warte(lambda: feld.description == aufgabe(rahmen),
+          f"new task: field says {feld.description!r}, window shows {aufgabe(rahmen)!r}")
     print(f"accessibility: all checks passed ({feld.description})")
 finally:
     prozess.terminate()
