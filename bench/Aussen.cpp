@@ -1,10 +1,11 @@
 // The program and its floor measured from outside, in a real X server: this is a client of the
 // same server that starts each of them as a process of its own and watches the server's events.
 //
-//   wendaro_aussen --program=PATH --floor=PATH [--pairs=N] [--rounds=N]
+//   wendaro_aussen --program=PATH --floor=PATH [--pairs=N] [--rounds=N] [--runner=PATH]
 //
 // DISPLAY names the server (script/bench starts Xvfb with openbox). Run it from the project root:
-// both programs read img/ below the working directory.
+// both programs read img/ below the working directory. With --runner each is started through it
+// (the Windows program and its floor through wine, script/bench-windows), as `RUNNER PROGRAM`.
 //
 // For each process:
 //   - exec to window mapped: from just before posix_spawn to the MapNotify of its window;
@@ -109,7 +110,7 @@ public:
     }
     bool Bereit() const { return dpy_ != nullptr; }
 
-    Messung Miss(const std::string& programm, int runden) {
+    Messung Miss(const std::string& programm, int runden, const std::string& starter = {}) {
         Messung m;
         fenster_.clear();
         haupt_ = 0;
@@ -122,9 +123,14 @@ public:
         posix_spawn_file_actions_init(&aktionen);
         posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        char* argv[] = {const_cast<char*>(programm.c_str()), nullptr};
+        std::vector<char*> argv;
+        if (!starter.empty()) {
+            argv.push_back(const_cast<char*>(starter.c_str()));
+        }
+        argv.push_back(const_cast<char*>(programm.c_str()));
+        argv.push_back(nullptr);
         const std::int64_t start = MonotonNs();
-        const int rc = posix_spawn(&pid_, programm.c_str(), &aktionen, nullptr, argv, environ);
+        const int rc = posix_spawn(&pid_, argv[0], &aktionen, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&aktionen);
         if (rc != 0) {
             m.fehler = "cannot start " + programm + ": " + std::strerror(rc);
@@ -426,8 +432,11 @@ int main(int argc, char** argv) {
     const std::string boden = option(argc, argv, "floor", "");
     const int paare = std::stoi(option(argc, argv, "pairs", "20"));
     const int runden = std::stoi(option(argc, argv, "rounds", "5"));
+    const std::string starter = option(argc, argv, "runner", "");
     if (programm.empty() || boden.empty() || paare < 1 || runden < 1) {
-        std::fprintf(stderr, "usage: %s --program=PATH --floor=PATH [--pairs=N] [--rounds=N]\n",
+        std::fprintf(stderr,
+                     "usage: %s --program=PATH --floor=PATH [--pairs=N] [--rounds=N] "
+                     "[--runner=PATH]\n",
                      argv[0]);
         return 2;
     }
@@ -459,7 +468,7 @@ int main(int argc, char** argv) {
 
     // Both once before the pairs: the files they need are then in the page cache for both.
     for (const std::string& p : {programm, boden}) {
-        const Messung m = x.Miss(p, 1);
+        const Messung m = x.Miss(p, 1, starter);
         if (!m.fehler.empty()) {
             std::fprintf(stderr, "%s: %s\n", p.c_str(), m.fehler.c_str());
             return 1;
@@ -469,11 +478,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < paare; ++i) {
         Messung unser, unten;
         if (i % 2 == 0) {
-            unser = x.Miss(programm, runden);
-            unten = x.Miss(boden, runden);
+            unser = x.Miss(programm, runden, starter);
+            unten = x.Miss(boden, runden, starter);
         } else {
-            unten = x.Miss(boden, runden);
-            unser = x.Miss(programm, runden);
+            unten = x.Miss(boden, runden, starter);
+            unser = x.Miss(programm, runden, starter);
         }
         for (const Messung* m : {&unser, &unten}) {
             if (!m->fehler.empty()) {

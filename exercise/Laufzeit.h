@@ -25,6 +25,7 @@ public:
     virtual std::int32_t Random(std::int32_t bereich) = 0;
 };
 
+// The system's clock, from each platform's own calls (Uhr_posix.cpp, Uhr_windows.cpp).
 class SystemUhr : public Uhr {
 public:
     std::uint32_t GetTickCount() override;

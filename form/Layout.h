@@ -27,6 +27,9 @@ inline constexpr const char* kSchriftart = "MS Sans Serif";
 inline constexpr int kFensterschriftPixel = 11;
 inline constexpr int kGrosseSchriftPixel = 19;
 inline constexpr int kEntwurfsDpi = 96;
+// The height of the digit "0" in the window font at that resolution, as the design measured it;
+// where the font is the design's own, the scaling rule compares with this figure.
+inline constexpr int kEntwurfsNullHoehe = 13;
 
 enum class Art { Label, Bild, Edit, Button, CheckBox };
 enum class Schrift { Keine, Fenster, Gross, GrossFett };

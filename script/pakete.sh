@@ -24,6 +24,14 @@ WENDARO_PAKETE_FUZZ=(
 WENDARO_PAKETE_BENCH=(
     libbenchmark-dev xvfb openbox x11-utils libx11-dev libxdamage-dev libxtst-dev valgrind
 )
+# The Windows build (script/windows): the mingw-w64 cross compiler, nasm for libjpeg-turbo's SIMD,
+# NSIS for the installer, python3 for the icon; Wine with its own fonts to run it. The Wine tests
+# drive it under Xvfb and openbox as the X tests do, and compare its pictures with djpeg's.
+WENDARO_PAKETE_WINDOWS=(
+    cmake ninja-build g++-mingw-w64-x86-64-posix nasm nsis python3 dpkg-dev libjpeg62-turbo
+    wine wine64 fonts-wine
+    xvfb xauth openbox x11-utils xdotool xclip imagemagick libjpeg-turbo-progs
+)
 
 wendaro_installiere() {
     local fehlt=()

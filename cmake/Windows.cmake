@@ -1,0 +1,53 @@
+# The Windows build (cmake/mingw-w64.cmake, script/windows), on the portable core: the Win32 front
+# end, the program and its installer; with options the bare window of the benchmarks and the
+# tool of the Wine tests. No Qt.
+
+enable_language(C RC)
+
+# Sources are UTF-8; texts for Windows are wide strings (the W API) or Windows-1252 bytes written
+# as escapes, so no character set is guessed anywhere.
+add_compile_options(-finput-charset=UTF-8)
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601
+                        WINVER=0x0601)
+# Symbols stay out of the program that is shipped.
+add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
+
+# The icon, made from the same PNG files as the Linux program's (win32/symbol_ico.py), and the
+# manifest with the project's version; the resource scripts find both in this folder.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(WENDARO_RESSOURCEN ${CMAKE_BINARY_DIR}/ressourcen)
+set(wendaro_icons)
+foreach(groesse 16 32 48 128)
+    list(APPEND wendaro_icons ${PROJECT_SOURCE_DIR}/ui/icons/wendaro-${groesse}.png)
+endforeach()
+add_custom_command(
+    OUTPUT ${WENDARO_RESSOURCEN}/wendaro.ico
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/win32/symbol_ico.py
+            ${WENDARO_RESSOURCEN}/wendaro.ico ${wendaro_icons}
+    DEPENDS ${PROJECT_SOURCE_DIR}/win32/symbol_ico.py ${wendaro_icons}
+    COMMENT "Making the icon from its PNG files"
+    VERBATIM
+)
+add_custom_target(wendaro_ico DEPENDS ${WENDARO_RESSOURCEN}/wendaro.ico)
+configure_file(win32/wendaro.manifest.in ${WENDARO_RESSOURCEN}/wendaro.manifest @ONLY)
+
+# wendaro_ressourcen(TARGET RC_FILE): the resource script joins the target, with the icon and
+# manifest in its include path.
+function(wendaro_ressourcen ziel rc)
+    target_sources(${ziel} PRIVATE ${rc})
+    set_source_files_properties(${rc} PROPERTIES
+        OBJECT_DEPENDS "${WENDARO_RESSOURCEN}/wendaro.ico;${WENDARO_RESSOURCEN}/wendaro.manifest")
+    target_include_directories(${ziel} PRIVATE ${WENDARO_RESSOURCEN})
+    add_dependencies(${ziel} wendaro_ico)
+endfunction()
+
+add_subdirectory(win32)
+
+if(WENDARO_BENCH)
+    add_subdirectory(bench/win32)
+endif()
+
+# The tests run under Wine from the Linux build (tests/windows); here only their Windows tools.
+if(WENDARO_TESTS)
+    add_subdirectory(tests/windows)
+endif()

@@ -1,0 +1,408 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, in a real X server under openbox, driven as a user drives it
+# (xdotool) and read from outside as Windows sees it (fensterliste): the window's place, size,
+# icon and controls, the task's picture, the verdict for the task on show with its beep, the
+# focus after a box, Tab order, the check box, the conversion error, Alt+F4 with exit code 0; a
+# start without the picture folder, whose error box comes before the window, on a Windows of
+# another code page; an empty picture, whose error comes from the paint; the show state the
+# program is started with; and the layout on a screen of 144 dpi.
+#   fenster.sh SOURCE_FOLDER PROGRAM FENSTERLISTE BELL_COUNTER [SCREENSHOT_FOLDER]
+set -euo pipefail
+
+quelle=$(readlink -f "$1")
+programm=$(readlink -f "$2")
+FENSTERLISTE=$(readlink -f "$3")
+glocke=$(readlink -f "$4")
+bildschirmfotos=${5:-}
+bilder=$quelle/img
+symbole=$quelle/ui/icons
+entwurfsbild=$quelle/pictures/Entwurfsbild.jpg
+
+source "$(dirname "$0")/wine.sh"
+wine_starte
+glocke_starte "$glocke"
+
+# The main window's lines, once it shows; `haupt`, `kinder` and the control's lines by name.
+lies_fenster() {
+    liste=$(fensterliste Wendaro)
+    haupt=$(hauptfenster "$liste")
+    kopf=$(head -n1 <<< "$haupt")
+    Label1=$(kind_zeile "$haupt" 1) AktKursLabel=$(kind_zeile "$haupt" 2)
+    Label2=$(kind_zeile "$haupt" 3) AndersKurslabel=$(kind_zeile "$haupt" 4)
+    Label3=$(kind_zeile "$haupt" 5) Kursbild=$(kind_zeile "$haupt" 6)
+    EndkursEdit=$(kind_zeile "$haupt" 7) GoButton=$(kind_zeile "$haupt" 8)
+    NeuButton=$(kind_zeile "$haupt" 9) CheckBox1=$(kind_zeile "$haupt" 10)
+}
+griff() { cut -d' ' -f2 <<< "$1"; }
+# bis_zu COMMAND...: reads the windows again until the command holds, for up to three seconds.
+bis_zu() {
+    for _ in $(seq 30); do
+        lies_fenster
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+fokus_ist() { [[ "$(wert "$kopf" fokus)" == "$(griff "${!1}")" ]]; }
+fokus_auf() {
+    bis_zu fokus_ist "$1" || fehler "$2: focus is not on $1"
+}
+aufgabe() { echo "$(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text)"; }
+
+# The correct final heading of the task on show, from the heading and turn labels.
+richtiger_kurs() {
+    local kurs grad richtung
+    kurs=$((10#$(wert "$AktKursLabel" text)))
+    read -r grad _ richtung <<< "$(wert "$AndersKurslabel" text)"
+    ((grad == 450)) && grad=90
+    if [[ $richtung == rechts ]]; then
+        kurs=$((kurs + grad))
+        ((kurs > 360)) && kurs=$((kurs - 360))
+    else
+        kurs=$((kurs - grad))
+        ((kurs <= 0)) && kurs=$((kurs + 360))
+    fi
+    echo "$kurs"
+}
+
+# Waits for the box titled "Wendaro"; sets box_text to its message.
+warte_auf_box() {
+    box_fenster=$(warte_auf '^Wendaro$') || fehler "$1: no box"
+    sleep 0.3
+    local b
+    b=$(box "$(fensterliste Wendaro)")
+    box_text=$(wert "$(grep ' id=65535 ' <<< "$b")" text)
+    box_kopf=$(head -n1 <<< "$b")
+}
+# Closes the box with a key: Enter, Space and Esc each close it.
+schliesse_box() {
+    local taste=${2:-Return}
+    xdotool key "$taste"
+    warte_weg "$box_fenster" || fehler "$1: the box did not close on $taste"
+    sleep 0.3
+}
+
+# --- 1. A normal run from a folder with the pictures ------------------------------------------
+mkdir -p "$arbeit/lauf1"
+cp -r "$bilder" "$arbeit/lauf1/img"
+wine_programm_starte "$arbeit/lauf1" "$programm"
+fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
+sleep 0.5
+lies_fenster
+foto fenster
+
+# Place and size: the outer corner at 297,107, the client area 370 x 332; the X window is the
+# client area. A fixed single border with minimise and maximise.
+[[ "$(wert "$kopf" rahmen)" == 297,107,* ]] || fehler "window at $(wert "$kopf" rahmen)"
+innen=$(wert "$kopf" innen)
+[[ "$innen" == *,*,370,332 ]] || fehler "client area $innen"
+read -r gx gy gb gh <<< "$(x_geometrie "$fenster")"
+[[ "$gx,$gy,$gb,$gh" == "$innen" ]] || fehler "X window at $gx,$gy,$gb,$gh, client area $innen"
+stil=$((16#$(wert "$kopf" stil)))
+# WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, WS_MAXIMIZEBOX; no WS_THICKFRAME.
+((stil & 0x00c00000 && stil & 0x00080000 && stil & 0x00020000 && stil & 0x00010000)) ||
+    fehler "caption buttons missing: style $(wert "$kopf" stil)"
+((!(stil & 0x00040000))) || fehler "the border can be dragged: style $(wert "$kopf" stil)"
+xprop -id "$fenster" WM_NORMAL_HINTS | grep -q 'program specified maximum size: 370 by 332' ||
+    fehler "the window manager may resize it"
+
+# The icon in the window manager's hands: the 16 and 32 px images, pixel for pixel those of the
+# PNG files the Linux icon is made of.
+python3 - "$fenster" "$symbole" <<'PY' || fehler "icon differs from the PNG files"
+import subprocess, sys, zlib, struct
+def png(pfad):
+    d = open(pfad, "rb").read()
+    pos, idat, kopf = 8, b"", None
+    while pos < len(d):
+        n, art = struct.unpack(">I4s", d[pos:pos + 8])
+        if art == b"IHDR": kopf = struct.unpack(">IIBB", d[pos + 8:pos + 18])
+        if art == b"IDAT": idat += d[pos + 8:pos + 8 + n]
+        pos += 12 + n
+    b, h, tiefe, art = kopf
+    assert tiefe == 8 and art == 6
+    roh, zeilen, vor = zlib.decompress(idat), [], bytearray(4 * b)
+    for y in range(h):
+        f, z = roh[y * (4 * b + 1)], bytearray(roh[y * (4 * b + 1) + 1:(y + 1) * (4 * b + 1)])
+        for i in range(4 * b):
+            a = z[i - 4] if i >= 4 else 0; o = vor[i]; c = vor[i - 4] if i >= 4 else 0
+            p = a + o - c
+            pr = a if abs(p - a) <= abs(p - o) and abs(p - a) <= abs(p - c) else (o if abs(p - o) <= abs(p - c) else c)
+            z[i] = (z[i] + [0, a, o, (a + o) // 2, pr][f]) & 0xFF
+        vor = z
+        zeilen += [(z[4*x+3] << 24) | (z[4*x] << 16) | (z[4*x+1] << 8) | z[4*x+2] for x in range(b)]
+    return zeilen
+aus = subprocess.run(["xprop", "-id", sys.argv[1], "-notype", "32c", "_NET_WM_ICON"],
+                     capture_output=True, text=True, check=True).stdout
+werte = [int(v) for v in aus.split("=", 1)[1].replace(",", " ").split()]
+bilder, i = {}, 0
+while i < len(werte):
+    b, h = werte[i], werte[i + 1]
+    bilder[b] = werte[i + 2:i + 2 + b * h]
+    i += 2 + b * h
+for seite in (16, 32):
+    if bilder.get(seite) != png(f"{sys.argv[2]}/wendaro-{seite}.png"):
+        print(f"icon {seite}: {'missing' if seite not in bilder else 'other pixels'}", file=sys.stderr)
+        sys.exit(1)
+PY
+
+# The ten controls as Windows controls, in the layout's order, at their places; the labels fitted
+# to their texts; the turn hidden, the box unticked, the field empty with the focus.
+((${#haupt} > 0)) && [[ $(grep -c '^kind ' <<< "$haupt") == 10 ]] ||
+    fehler "not ten controls: $haupt"
+pruefe_kind() {
+    local name=$1 klasse=$2 ort=$3 sichtbar=$4 zeile=${!1}
+    [[ "$(wert "$zeile" klasse)" == $klasse ]] || fehler "$name: class $(wert "$zeile" klasse)"
+    [[ "$(wert "$zeile" ort)" == $ort ]] || fehler "$name: at $(wert "$zeile" ort), want $ort"
+    [[ "$(wert "$zeile" sichtbar)" == "$sichtbar" ]] || fehler "$name: visible $(wert "$zeile" sichtbar)"
+}
+pruefe_kind Label1 Static '80,8,*' 1
+pruefe_kind AktKursLabel Static '208,8,*' 1
+pruefe_kind Label2 Static '248,72,*' 0
+pruefe_kind AndersKurslabel Static '256,104,*' 0
+pruefe_kind Label3 Static '48,200,*' 1
+pruefe_kind Kursbild '*' '88,40,150,150' 1
+pruefe_kind EndkursEdit Edit '136,200,121,21' 1
+pruefe_kind GoButton Button '136,232,75,25' 1
+pruefe_kind NeuButton Button '136,264,75,25' 1
+pruefe_kind CheckBox1 Button '88,296,217,17' 1
+[[ "$(wert "$Label1" text)" == "Aktueller Kurs:" && "$(wert "$Label2" text)" == "Veränderung:" &&
+    "$(wert "$Label3" text)" == "Endkurs:" && "$(wert "$GoButton" text)" == OK &&
+    "$(wert "$NeuButton" text)" == "Neue Aufgabe" &&
+    "$(wert "$CheckBox1" text)" == "Veränderung auch in Textform anzeigen" ]] ||
+    fehler "control texts: $haupt"
+[[ "$(wert "$AktKursLabel" text)" =~ ^[0-9]{3}$ ]] || fehler "heading '$(wert "$AktKursLabel" text)'"
+[[ "$(wert "$AndersKurslabel" text)" =~ ^(60|90|120|150|180|270|450)\ °\ (rechts|links)$ ]] ||
+    fehler "turn '$(wert "$AndersKurslabel" text)'"
+[[ "$(wert "$CheckBox1" haken)" == 0 && -z "$(wert "$EndkursEdit" text)" ]] ||
+    fehler "check box ticked or field not empty"
+fokus_auf EndkursEdit "at start-up"
+# The labels fit themselves to their texts in Wine's face, whose widths are not the layout's.
+[[ "$(wert "$Label1" ort),$(wert "$Label2" ort),$(wert "$Label3" ort)" != \
+    80,8,121,24,248,72,117,24,48,200,75,24 ]] || fehler "the labels kept the layout's sizes"
+# Widths of the turn label by its text, as tasks come: a longer text is never narrower.
+declare -A wendungsbreite=()
+merke_wendung() {
+    local ort
+    ort=$(wert "$AndersKurslabel" ort)
+    wendungsbreite["$(wert "$AndersKurslabel" text)"]=$(cut -d, -f3 <<< "$ort")
+}
+merke_wendung
+
+# The picture area shows the picture of the task on show.
+zeigt_bild_der_aufgabe "$fenster" "$haupt" "$bilder" start
+
+# --- Enter in the field: the verdict of the task on show, one beep as the box opens ------------
+for runde in richtig leer; do
+    lies_fenster
+    kurs=$(richtiger_kurs)
+    xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+    [[ $runde == richtig ]] && xdotool type --delay 40 "$kurs"
+    vor=$(glocken)
+    xdotool key Return
+    warte_auf_box "verdict ($runde)"
+    foto "urteil_$runde"
+    if [[ $runde == richtig ]]; then
+        [[ "$box_text" =~ ^Richtig!\\r\\nBenötigte\ Zeit:\ [0-9]*,[0-9]{3}\ Sekunden$ ]] ||
+            fehler "verdict for $kurs: '$box_text'"
+    else
+        [[ "$box_text" =~ ^Falsch!\ Richtig\ ist\ $kurs!\\r\\nBenötigte\ Zeit:\ [0-9]*,[0-9]{3}\ Sekunden$ ]] ||
+            fehler "verdict for an empty field, task $(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text): '$box_text'"
+    fi
+    # Modal: owned by the main window, which takes no input meanwhile.
+    [[ "$(wert "$box_kopf" besitzer)" == "$(griff "$kopf")" ]] || fehler "the box is not owned by the window"
+    [[ "$(wert "$(head -n1 <<< "$(hauptfenster "$(fensterliste Wendaro)")")" bedienbar)" == 0 ]] ||
+        fehler "the main window takes input while the box is open"
+    if [[ $runde == richtig ]]; then schliesse_box verdict Return; else schliesse_box verdict Escape; fi
+    fokus_auf EndkursEdit "after the verdict box"
+    [[ -z "$(wert "$EndkursEdit" text)" ]] || fehler "field not emptied after the verdict"
+    # The field's refused Enter beeped as the box opened; closing it beeps not.
+    geklingelt=$(($(glocken) - vor))
+    [[ $geklingelt == 1 ]] || fehler "$geklingelt bells for Enter in the field, want 1"
+    zeigt_bild_der_aufgabe "$fenster" "$haupt" "$bilder" "nach_$runde"
+    merke_wendung
+done
+
+# --- Tab order, and Space on the check box shows both labels, the turn's left edge staying -------
+for name in GoButton NeuButton CheckBox1 EndkursEdit; do
+    xdotool key Tab
+    fokus_auf "$name" "Tab"
+done
+for name in CheckBox1 NeuButton GoButton EndkursEdit; do
+    xdotool key shift+Tab
+    fokus_auf "$name" "Shift+Tab"
+done
+xdotool key shift+Tab space
+textform_ist() {
+    [[ "$(wert "$CheckBox1" haken)" == "$1" && "$(wert "$Label2" sichtbar)" == "$1" &&
+        "$(wert "$AndersKurslabel" sichtbar)" == "$1" ]]
+}
+bis_zu textform_ist 1 || fehler "Space on the check box: $haupt"
+[[ "$(wert "$AndersKurslabel" ort)" == 256,104,* ]] || fehler "turn label at $(wert "$AndersKurslabel" ort)"
+foto haken
+# New tasks with the turn shown ("Neue Aufgabe" by Space; a task may by chance repeat the one
+# before): the label fits each new text, its left edge staying.
+xdotool key shift+Tab
+fokus_auf NeuButton "Shift+Tab"
+neu=0
+for _ in 1 2 3; do
+    vorher=$(aufgabe)
+    xdotool key space
+    neue_aufgabe() { [[ "$(aufgabe)" != "$vorher" ]]; }
+    bis_zu neue_aufgabe && neu=$((neu + 1))
+    merke_wendung
+done
+((neu > 0)) || fehler "\"Neue Aufgabe\" posed no new task in three presses"
+fokus_auf NeuButton "after Space on \"Neue Aufgabe\""
+[[ "$(wert "$AndersKurslabel" ort)" == 256,104,* ]] || fehler "turn label at $(wert "$AndersKurslabel" ort)"
+zeigt_bild_der_aufgabe "$fenster" "$haupt" "$bilder" neu
+for a in "${!wendungsbreite[@]}"; do
+    for b in "${!wendungsbreite[@]}"; do
+        if ((${#a} < ${#b} && wendungsbreite[$a] > wendungsbreite[$b])); then
+            fehler "turn label '$a' is wider (${wendungsbreite[$a]}) than '$b' (${wendungsbreite[$b]})"
+        fi
+    done
+done
+xdotool key Tab space
+bis_zu textform_ist 0 || fehler "Space again on the check box: $haupt"
+
+# --- A number too large for an integer: the error box with the "." rule; the task stays ---------
+xdotool key Tab
+fokus_auf EndkursEdit "Tab from the check box"
+vor_dem_fehler=$(aufgabe)
+xdotool type --delay 40 2147483648
+xdotool key Return
+warte_auf_box "conversion error"
+[[ "$box_text" == "'2147483648' ist kein gültiger Integerwert." ]] || fehler "error box: '$box_text'"
+foto konvertierung
+schliesse_box "error box" space
+fokus_auf EndkursEdit "after the error box"
+[[ "$(aufgabe)" == "$vor_dem_fehler" ]] || fehler "the task changed after the conversion error"
+[[ "$(wert "$EndkursEdit" text)" == 2147483648 ]] || fehler "the field lost its text"
+
+# Alt+F4 ends the program with exit code 0, having written nothing.
+beende_mit_alt_f4 "$prog" "$fenster"
+[[ -z "$(ls -A "$arbeit/lauf1" | grep -v '^img$')" ]] || fehler "the program left files behind"
+
+# --- 2. Started where there is no picture folder, on a Windows whose ANSI code page is 1251 -----
+# (Cyrillic): the core's Windows-1252 texts still show their "ä" and "ö".
+wine_programm_starte "$arbeit/lauf2" "$programm" LC_ALL=ru_RU.UTF-8
+warte_auf_box "start without img/"
+foto ohne_bilder
+haupt=$(hauptfenster "$(fensterliste Wendaro)")
+kopf=$(head -n1 <<< "$haupt")
+[[ -n "$kopf" && "$(wert "$kopf" sichtbar)" == 0 ]] || fehler "main window shown before the error box"
+xdotool search --onlyvisible --name '^Wendaro .' > /dev/null 2>&1 && fehler "main window mapped before the error box"
+read -r grad _ richtung <<< "$(wert "$(kind_zeile "$haupt" 4)" text)"
+[[ "$box_text" == "Datei img/$grad-$richtung.jpg kann nicht geöffnet werden." ]] ||
+    fehler "error box: '$box_text' for the turn $grad $richtung"
+schliesse_box "start-up error box"
+fenster=$(warte_auf '^Wendaro .') || fehler "main window did not open after the error box"
+sleep 0.3
+lies_fenster
+fokus_auf EndkursEdit "after the start-up error box"
+# The design-time picture stays where the first task's picture could not be loaded.
+zeigt_bild "$fenster" "$haupt" "$entwurfsbild" entwurf
+[[ "$(wert "$Label2" text)" == "Veränderung:" &&
+    "$(wert "$CheckBox1" text)" == "Veränderung auch in Textform anzeigen" ]] ||
+    fehler "texts under code page 1251: '$(wert "$Label2" text)', '$(wert "$CheckBox1" text)'"
+beende_mit_alt_f4 "$prog" "$fenster"
+
+# --- Empty pictures: the load succeeds, the first paint fails; its error box comes after the paint,
+# once, and the area shows the window colour -----------------------------------------------------
+mkdir -p "$arbeit/lauf3/img"
+for datei in "$bilder"/*.jpg; do : > "$arbeit/lauf3/img/$(basename "$datei")"; done
+wine_programm_starte "$arbeit/lauf3" "$programm"
+warte_auf_box "an empty picture"
+[[ "$box_text" =~ ^JPEG-Fehler\ \#[0-9]+\.$ ]] || fehler "error box for an empty picture: '$box_text'"
+haupt=$(hauptfenster "$(fensterliste Wendaro)")
+[[ "$(wert "$(head -n1 <<< "$haupt")" sichtbar)" == 1 ]] || fehler "the paint's error box came before the window"
+[[ "$(wert "$box_kopf" besitzer)" == "$(griff "$(head -n1 <<< "$haupt")")" ]] ||
+    fehler "the paint's error box is not owned by the window"
+foto leeres_bild
+schliesse_box "the paint's error box" Escape
+fenster=$(warte_auf '^Wendaro .') || fehler "main window gone after the paint's error box"
+sleep 1
+xdotool search --onlyvisible --name '^Wendaro$' > /dev/null 2>&1 && fehler "a second error box for the same picture"
+lies_fenster
+IFS=, read -r bx by bb bh <<< "$(wert "$Kursbild" ort)"
+bildausschnitt "$fenster" "$bx" "$by" "$bb" "$bh" "$arbeit/leer-gezeigt.png"
+bildausschnitt "$fenster" 1 1 1 1 "$arbeit/leer-grund.png"
+[[ "$(convert "$arbeit/leer-gezeigt.png" -format %k info:)" == 1 &&
+    "$(convert "$arbeit/leer-gezeigt.png" -format '%[pixel:p{0,0}]' info:)" == \
+    "$(convert "$arbeit/leer-grund.png" -format '%[pixel:p{0,0}]' info:)" ]] ||
+    fehler "the area of a picture that failed to decode is not the window colour"
+beende_mit_alt_f4 "$prog" "$fenster"
+
+# --- 3. The show state it is started with -----------------------------------------------------
+for art in max min; do
+    mkdir -p "$arbeit/lauf_$art"
+    cp -r "$bilder" "$arbeit/lauf_$art/img"
+    (cd "$arbeit/lauf_$art" && wine start "/$art" "$(winepath -w "$programm")") > /dev/null 2>&1
+    for _ in $(seq 100); do
+        kopf=$(head -n1 <<< "$(hauptfenster "$(fensterliste Wendaro)")")
+        [[ "$(wert "$kopf" sichtbar)" == 1 ]] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    kopf=$(head -n1 <<< "$(hauptfenster "$(fensterliste Wendaro)")")
+    [[ "$(wert "$kopf" zustand)" == "$art" ]] || fehler "started /$art, shown $(wert "$kopf" zustand)"
+    wineserver -k
+    wineserver -w
+done
+
+# --- 4. A screen of 144 dpi: the layout scaled by the rule, the picture not ---------------------
+# The window font keeps its points (17 px); the factor is the height of its "0" over the design's
+# 13, whatever Wine's face makes of it: found from the client width, then every edge must agree.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
+wineserver -k
+wineserver -w
+wine_programm_starte "$arbeit/lauf1" "$programm"
+fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear at 144 dpi"
+sleep 0.5
+lies_fenster
+foto dpi144
+innen=$(wert "$kopf" innen)
+IFS=, read -r _ _ breite hoehe <<< "$innen"
+skaliert() { awk -v w="$1" -v h="$2" 'BEGIN { printf "%d", int(w * h / 13 + 0.5) }'; }
+null=""
+for h in $(seq 14 40); do
+    [[ "$(skaliert 370 "$h")" == "$breite" ]] && null=$h && break
+done
+[[ -n "$null" ]] || fehler "client width $breite at 144 dpi is no height of \"0\" over 13"
+[[ "$(skaliert 332 "$null")" == "$hoehe" ]] || fehler "client $innen at 144 dpi, factor $null/13"
+# Each control by its edges, as the rule scales them; labels and the field by their top-left only,
+# since they fit themselves to their fonts and texts again.
+pruefe_skaliert() {
+    local name=$1 x=$2 y=$3 b=$4 h=$5 ganz=$6 soll
+    local x2=$(skaliert "$x" "$null") y2=$(skaliert "$y" "$null")
+    soll="$x2,$y2"
+    if [[ $ganz == ja ]]; then
+        soll="$soll,$(($(skaliert $((x + b)) "$null") - x2)),$(($(skaliert $((y + h)) "$null") - y2))"
+    fi
+    [[ "$(wert "${!name}" ort)" == "$soll"* ]] ||
+        fehler "$name at $(wert "${!name}" ort) at 144 dpi, want $soll (factor $null/13)"
+}
+pruefe_skaliert Label1 80 8 121 24 nein
+pruefe_skaliert AndersKurslabel 256 104 99 24 nein
+pruefe_skaliert Label3 48 200 75 24 nein
+pruefe_skaliert Kursbild 88 40 150 150 ja
+pruefe_skaliert EndkursEdit 136 200 121 21 nein
+pruefe_skaliert GoButton 136 232 75 25 ja
+pruefe_skaliert NeuButton 136 264 75 25 ja
+pruefe_skaliert CheckBox1 88 296 217 17 ja
+# The picture is never scaled: 150 x 150 at the area's corner, the window colour beside it.
+IFS=, read -r bx by bb bh <<< "$(wert "$Kursbild" ort)"
+read -r grad _ richtung <<< "$(wert "$AndersKurslabel" text)"
+djpeg -dct float -ppm "$bilder/$grad-$richtung.jpg" > "$arbeit/dpi-erwartet.ppm"
+bildausschnitt "$fenster" "$bx" "$by" 150 150 "$arbeit/dpi-gezeigt.png"
+abweichend=$(compare -metric AE "$arbeit/dpi-gezeigt.png" "$arbeit/dpi-erwartet.ppm" null: 2>&1 || true)
+[[ "$abweichend" == 0 ]] || fehler "picture at 144 dpi differs in $abweichend pixels"
+bildausschnitt "$fenster" $((bx + 150)) "$by" $((bb - 150)) "$bh" "$arbeit/dpi-rand.png"
+bildausschnitt "$fenster" 1 1 1 1 "$arbeit/dpi-grund.png"
+[[ "$(convert "$arbeit/dpi-rand.png" -format %k info:)" == 1 &&
+    "$(convert "$arbeit/dpi-rand.png" -format '%[pixel:p{0,0}]' info:)" == \
+    "$(convert "$arbeit/dpi-grund.png" -format '%[pixel:p{0,0}]' info:)" ]] ||
+    fehler "the picture area beside the picture is not the window colour at 144 dpi"
+beende_mit_alt_f4 "$prog" "$fenster"
+
+echo "window: all checks passed"

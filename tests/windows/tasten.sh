@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The keys of the Windows program's main window under Wine, pressed for real (xdotool) in an X
+# server under openbox, control by control: how often the X keyboard bell rings (MessageBeep is
+# an X bell under Wine), whether a verdict box opens, and what the answer field holds afterwards,
+# read from outside as Windows sees it.
+#   tasten.sh PROGRAM FENSTERLISTE IMG_FOLDER BELL_COUNTER
+set -euo pipefail
+
+programm=$(readlink -f "$1")
+FENSTERLISTE=$(readlink -f "$2")
+bilder=$(readlink -f "$3")
+glocke=$(readlink -f "$4")
+
+source "$(dirname "$0")/wine.sh"
+wine_starte
+
+# Each line: the control that holds the focus | the field's text before (cursor at its end) |
+# the keys, in xdotool's names | bells | verdict boxes | the field's text afterwards.
+# The clipboard holds "7x" before every line. Left out, as Wine differs from Windows there:
+# Ctrl+Backspace (Windows types 0x7F, which the filter refuses; Wine types 0x08) and Ctrl+H
+# (0x08 on both, which passes; Windows' edit control deletes with it, Wine's not while Ctrl is
+# held).
+tabelle='
+EndkursEdit | 123 | Home Delete                                           | 0  | 0 | 23
+EndkursEdit | 123 | Home KP_Delete                                        | 0  | 0 | 23
+EndkursEdit | 123 | shift+Insert                                          | 0  | 0 | 1237x
+EndkursEdit | 123 | Home shift+End ctrl+Insert End shift+Insert           | 0  | 0 | 123123
+EndkursEdit | 123 | Left Left 4                                           | 0  | 0 | 1423
+EndkursEdit | 123 | Home shift+Right 9                                    | 0  | 0 | 923
+EndkursEdit | 123 | Home End Up Down Insert shift+Home Shift_L Control_L  | 0  | 0 | 123
+EndkursEdit | 123 | BackSpace                                             | 0  | 0 | 12
+EndkursEdit | 123 | shift+BackSpace                                       | 0  | 0 | 12
+EndkursEdit | 30  | Return                                                | 1  | 1 |
+EndkursEdit | 30  | KP_Enter                                              | 1  | 1 |
+EndkursEdit | 30  | shift+Return                                          | 1  | 1 |
+EndkursEdit | 30  | ctrl+Return                                           | 0  | 1 |
+EndkursEdit | 30  | ctrl+KP_Enter                                         | 0  | 1 |
+EndkursEdit | 123 | ctrl+j                                                | 0  | 0 | 123
+EndkursEdit | 123 | Escape                                                | 1  | 0 | 123
+EndkursEdit | 123 | a shift+a space shift+space minus plus comma period KP_Add KP_Divide | 10 | 0 | 123
+EndkursEdit | 123 | ctrl+space                                            | 1  | 0 | 123
+EndkursEdit | 123 | ctrl+v ctrl+c ctrl+x ctrl+z ctrl+a ctrl+bracketleft   | 6  | 0 | 123
+EndkursEdit | 30  | Tab space                                             | 0  | 1 |
+GoButton    | 30  | Return                                                | 0  | 1 |
+GoButton    | 30  | KP_Enter                                              | 0  | 1 |
+GoButton    | 30  | space                                                 | 0  | 1 |
+GoButton    | 30  | shift+Return ctrl+Return 5 a Escape Delete BackSpace  | 0  | 0 | 30
+NeuButton   | 30  | Return space shift+Return ctrl+Return 5 a Escape Delete | 0 | 0 | 30
+CheckBox1   | 30  | Return ctrl+Return space space 5 a Escape Delete      | 0  | 0 | 30
+'
+
+glocke_starte "$glocke"
+mkdir -p "$arbeit/lauf"
+cp -r "$bilder" "$arbeit/lauf/img"
+wine_programm_starte "$arbeit/lauf" "$programm"
+fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
+sleep 0.5
+
+# The middle of the answer field, in the window's client area.
+klicke_ins_feld() {
+    xdotool mousemove --window "$fenster" 196 210 click 1
+}
+feldtext() {
+    wert "$(kind_zeile "$(hauptfenster "$(fensterliste Wendaro)")" 7)" text
+}
+
+# Closes the box that is open, if any, with Enter; prints how many there were.
+schliesse_boxen() {
+    local anzahl=0 box
+    for _ in 1 2 3; do
+        box=$(xdotool search --onlyvisible --name '^Wendaro$' 2>/dev/null | head -n1 || true)
+        [[ -z "$box" ]] && break
+        anzahl=$((anzahl + 1))
+        xdotool windowactivate --sync "$box" 2>/dev/null || true
+        xdotool key Return
+        warte_weg "$box" || fehler "box did not close on Enter"
+        sleep 0.3
+    done
+    echo "$anzahl"
+}
+
+tabs() {
+    case $1 in
+    EndkursEdit) echo 0 ;;
+    GoButton) echo 1 ;;
+    NeuButton) echo 2 ;;
+    CheckBox1) echo 3 ;;
+    *) fehler "unknown control $1" ;;
+    esac
+}
+
+trim() { sed 's/^[[:space:]]*//; s/[[:space:]]*$//' <<< "$1"; }
+
+fehlschlaege=()
+zeilen=0
+while IFS='|' read -r fokus vorher tasten beeps boxen nachher; do
+    fokus=$(trim "$fokus")
+    [[ -z "$fokus" ]] && continue
+    vorher=$(trim "$vorher") tasten=$(trim "$tasten") beeps=$(trim "$beeps")
+    boxen=$(trim "$boxen") nachher=$(trim "$nachher")
+    zeilen=$((zeilen + 1))
+
+    # The field holds the text before, cursor at its end; then the focus goes where the line says.
+    xdotool windowactivate --sync "$fenster" 2>/dev/null || true
+    klicke_ins_feld
+    xdotool key End shift+Home BackSpace
+    [[ -n "$vorher" ]] && xdotool type --delay 30 "$vorher"
+    for _ in $(seq "$(tabs "$fokus")"); do xdotool key Tab; done
+    printf '7x' | xclip -selection clipboard -i > /dev/null 2>&1
+    sleep 0.3
+
+    vor=$(glocken)
+    # shellcheck disable=SC2086 # one xdotool key name per word
+    xdotool key --delay 60 $tasten
+    sleep 0.6
+    # A verdict box the line expects may take its time on a busy machine; it is counted anyway.
+    if ((boxen > 0)); then warte_auf '^Wendaro$' > /dev/null || true; fi
+    gesehen=$(schliesse_boxen)
+    sleep 0.3
+    geklingelt=$(($(glocken) - vor))
+    text=$(feldtext)
+
+    if [[ "$geklingelt" != "$beeps" || "$gesehen" != "$boxen" || "$text" != "$nachher" ]]; then
+        fehlschlaege+=("$fokus [$vorher] $tasten: bells $geklingelt (want $beeps), boxes $gesehen (want $boxen), field '$text' (want '$nachher')")
+    fi
+done <<< "$tabelle"
+
+kill -0 "$prog" || fehler "program ended during the keys"
+if ((${#fehlschlaege[@]})); then
+    printf 'FAIL: %s\n' "${fehlschlaege[@]}" >&2
+    fehler "${#fehlschlaege[@]} of $zeilen lines failed"
+fi
+beende_mit_alt_f4 "$prog" "$fenster"
+echo "keys: all $zeilen lines hold"

@@ -1,0 +1,55 @@
+#include "win32/Fehlergrenze.h"
+
+#include "form/Regeln.h"
+#include "win32/Plattform.h"
+
+#include <deque>
+#include <string>
+
+namespace wendaro {
+
+namespace {
+
+HWND fehlerfenster = nullptr;
+std::deque<std::exception_ptr> nachgereicht;
+
+std::string Boxtext(std::exception_ptr fehler) noexcept {
+    try {
+        return form::MitSchlusspunkt(form::Fehlermeldung(fehler));
+    } catch (...) {
+        return {}; // no memory even for the message: the box still comes, empty
+    }
+}
+
+} // namespace
+
+void SetzeFehlerfenster(HWND fenster) {
+    fehlerfenster = fenster;
+}
+
+void ZeigeFehler(std::exception_ptr fehler) noexcept {
+    // Before the window shows, the box stands alone and the window waits for it.
+    HWND besitzer = fehlerfenster && IsWindowVisible(fehlerfenster) ? fehlerfenster : nullptr;
+    ZeigeFehlerbox(besitzer, Boxtext(fehler));
+}
+
+void MeldeNachDemZeichnen(std::exception_ptr fehler) noexcept {
+    try {
+        nachgereicht.push_back(fehler);
+    } catch (...) {
+        return;
+    }
+    if (!fehlerfenster || !PostMessageW(fehlerfenster, kFehlerNachDemZeichnen, 0, 0)) {
+        nachgereicht.pop_back();
+    }
+}
+
+void ZeigeNachgereichteFehler() noexcept {
+    while (!nachgereicht.empty()) {
+        std::exception_ptr fehler = nachgereicht.front();
+        nachgereicht.pop_front();
+        ZeigeFehler(fehler);
+    }
+}
+
+} // namespace wendaro

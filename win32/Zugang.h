@@ -1,0 +1,49 @@
+#pragma once
+
+// What assistive technology hears of a control beyond its own text: names and descriptions
+// annotated on the control through the system's accessibility services (Microsoft Active
+// Accessibility), which screen readers read. The services come with COM, whose loading would cost
+// the start-up a few milliseconds (under Wine about a twentieth of it): they are connected once
+// the window has drawn itself, and what was annotated before is annotated then. Where the
+// services are missing, nothing is said and nothing fails.
+
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+struct IAccPropServices;
+
+namespace wendaro {
+
+class Zugang {
+public:
+    Zugang() = default;
+    ~Zugang();
+    Zugang(const Zugang&) = delete;
+    Zugang& operator=(const Zugang&) = delete;
+
+    // Loads COM and the services, once, and hands them what has been annotated so far.
+    void Verbinde();
+
+    void Benenne(HWND steuerelement, const std::wstring& name);
+    // Sets the description and tells listening screen readers that it changed.
+    void Beschreibe(HWND steuerelement, const std::wstring& beschreibung);
+
+private:
+    struct Angabe {
+        HWND steuerelement;
+        bool beschreibung; // or the name
+        std::wstring text;
+    };
+    void setze(const Angabe& angabe);
+
+    bool verbunden_ = false;
+    HMODULE ole32_ = nullptr;
+    bool comEigenes_ = false;
+    IAccPropServices* dienste_ = nullptr;
+    // Until connected: the latest name and description of each control.
+    std::vector<Angabe> vorgemerkt_;
+};
+
+} // namespace wendaro
