@@ -14,20 +14,9 @@ add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
 
 # The icon, made from the same PNG files as the Linux program's (win32/symbol_ico.py), and the
 # manifest with the project's version; the resource scripts find both in this folder.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+include(cmake/SymbolIco.cmake)
 set(WENDARO_RESSOURCEN ${CMAKE_BINARY_DIR}/ressourcen)
-set(wendaro_icons)
-foreach(groesse 16 32 48 128)
-    list(APPEND wendaro_icons ${PROJECT_SOURCE_DIR}/ui/icons/wendaro-${groesse}.png)
-endforeach()
-add_custom_command(
-    OUTPUT ${WENDARO_RESSOURCEN}/wendaro.ico
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/win32/symbol_ico.py
-            ${WENDARO_RESSOURCEN}/wendaro.ico ${wendaro_icons}
-    DEPENDS ${PROJECT_SOURCE_DIR}/win32/symbol_ico.py ${wendaro_icons}
-    COMMENT "Making the icon from its PNG files"
-    VERBATIM
-)
+wendaro_symbol_ico(${WENDARO_RESSOURCEN}/wendaro.ico)
 add_custom_target(wendaro_ico DEPENDS ${WENDARO_RESSOURCEN}/wendaro.ico)
 configure_file(win32/wendaro.manifest.in ${WENDARO_RESSOURCEN}/wendaro.manifest @ONLY)
 

@@ -1,14 +1,10 @@
 #include "pictures/Datei.h"
 
+#include "base/Windows1252.h"
 #include "pictures/Bildfehler.h"
 
 #include <cstdint>
 #include <new>
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
 
 namespace wendaro {
 
@@ -36,26 +32,14 @@ private:
     HANDLE griff_;
 };
 
-// The names are Windows-1252 bytes whatever the system's ANSI code page: converted explicitly.
-std::wstring Breit(const std::string& name) {
-    if (name.empty()) {
-        return {};
-    }
-    const int n = ::MultiByteToWideChar(1252, 0, name.data(), int(name.size()), nullptr, 0);
-    std::wstring breit(std::size_t(n > 0 ? n : 0), L'\0');
-    if (n > 0) {
-        ::MultiByteToWideChar(1252, 0, name.data(), int(name.size()), breit.data(), n);
-    }
-    return breit;
-}
-
 } // namespace
 
 std::vector<unsigned char> LiesDatei(const std::string& name) {
     if (name.empty() || name.find('\0') != std::string::npos) {
         throw OeffnenFehler(name);
     }
-    // Others may read the file while we do, but not write it. A folder does not open this way.
+    // The name is Windows-1252 bytes, converted as such. Others may read the file while we do, but
+    // not write it. A folder does not open this way.
     const HANDLE griff = ::CreateFileW(Breit(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (griff == INVALID_HANDLE_VALUE) {

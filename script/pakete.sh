@@ -28,7 +28,7 @@ WENDARO_PAKETE_BENCH=(
 # NSIS for the installer, python3 for the icon; Wine with its own fonts to run it. The Wine tests
 # drive it under Xvfb and openbox as the X tests do, and compare its pictures with djpeg's.
 WENDARO_PAKETE_WINDOWS=(
-    cmake ninja-build g++-mingw-w64-x86-64-posix nasm nsis python3 dpkg-dev libjpeg62-turbo
+    cmake ninja-build g++-mingw-w64-x86-64-posix nasm nsis python3 python3-pil dpkg-dev libjpeg62-turbo
     wine wine64 fonts-wine
     xvfb xauth openbox x11-utils xdotool xclip imagemagick libjpeg-turbo-progs
 )

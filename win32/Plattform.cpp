@@ -1,7 +1,7 @@
 #include "win32/Plattform.h"
 
+#include "base/Windows1252.h"
 #include "form/Layout.h"
-#include "win32/Zeichensatz.h"
 
 namespace wendaro {
 

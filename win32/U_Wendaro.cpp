@@ -1,11 +1,11 @@
 #include "win32/U_Wendaro.h"
 
+#include "base/Windows1252.h"
 #include "form/Layout.h"
 #include "form/Skalierung.h"
 #include "pictures/Kursbilddatei.h"
 #include "win32/Fehlergrenze.h"
 #include "win32/Plattform.h"
-#include "win32/Zeichensatz.h"
 
 #include <algorithm>
 #include <array>

@@ -1,14 +1,19 @@
-#include "win32/Zeichensatz.h"
+#pragma once
+
+// On Windows: the core's Windows-1252 bytes as UTF-16 for the W API, and back. Code page 1252
+// is named in both directions, never the system's ANSI code page, so "ä", "ö" and "°" come out
+// right on a Windows set to any other. For Windows builds only.
+
+#include <string>
 
 #include <windows.h>
 
 namespace wendaro {
 
-namespace {
-constexpr UINT kWindows1252 = 1252;
-}
+inline constexpr UINT kWindows1252 = 1252;
 
-std::wstring Breit(const std::string& text) {
+// Windows-1252 bytes as UTF-16: each byte one character.
+inline std::wstring Breit(const std::string& text) {
     // A single-byte code page: never more characters than bytes.
     std::wstring breit(text.size(), L'\0');
     const int n = text.empty() ? 0
@@ -18,7 +23,8 @@ std::wstring Breit(const std::string& text) {
     return breit;
 }
 
-std::string Schmal(const std::wstring& text) {
+// UTF-16 as Windows-1252 bytes; a character that code page lacks becomes "?", never a look-alike.
+inline std::string Schmal(const std::wstring& text) {
     // One byte at most for each UTF-16 unit; a surrogate pair becomes a single "?".
     std::string schmal(text.size(), '\0');
     const int n = text.empty() ? 0
