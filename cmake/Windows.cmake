@@ -4,11 +4,6 @@
 
 enable_language(C RC)
 
-# Sources are UTF-8; texts for Windows are wide strings (the W API) or Windows-1252 bytes written
-# as escapes, so no character set is guessed anywhere.
-add_compile_options(-finput-charset=UTF-8)
-add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601
-                        WINVER=0x0601)
 # Symbols stay out of the program that is shipped.
 add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
 

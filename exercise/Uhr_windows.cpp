@@ -1,8 +1,5 @@
 #include "exercise/Laufzeit.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace wendaro {
