@@ -32,6 +32,9 @@ function(wendaro_libjpeg_aus_quelle ziel)
         UPDATE_COMMAND ""
         CMAKE_ARGS
             -DCMAKE_BUILD_TYPE=Release
+            # Never installed (the files are copied below); the default for a Windows target is a
+            # drive path, which its configuration refuses.
+            -DCMAKE_INSTALL_PREFIX=${fertig}
             -DENABLE_SHARED=OFF
             -DENABLE_STATIC=ON
             -DWITH_TURBOJPEG=OFF

@@ -8,7 +8,5 @@ include(cmake/LibjpegQuelle.cmake)
 wendaro_libjpeg_aus_quelle(libjpeg_turbo_windows
     CMAKE_ARGS
         -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/mingw-w64.cmake
-        # Never installed; its default on Windows is a drive path, which its configuration refuses.
-        -DCMAKE_INSTALL_PREFIX=${CMAKE_BINARY_DIR}/libjpeg-turbo/ziel
         -DWITH_SIMD=ON
         -DREQUIRE_SIMD=ON)

@@ -15,7 +15,7 @@ from PIL import Image
 
 
 def lies_png(pfad):
-    """Returns (width, height, rows of RGBA bytes, 8 bits a sample) of a PNG file."""
+    """Returns (width, height, rows of RGBA bytes at 8 bits a sample) of a PNG file."""
     with Image.open(pfad) as bild:
         rgba = bild.convert("RGBA")
     breite, hoehe = rgba.size
