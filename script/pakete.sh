@@ -14,7 +14,7 @@ WENDARO_PAKETE_TEST=(
     weston qt6-wayland xwayland
     dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 orca speech-dispatcher
     lintian devscripts man-db
-    python3-xlib
+    python3-xlib python3-pil
 )
 # Fuzzing: clang with libFuzzer and the sanitizers, llvm-cov for the coverage report, and what
 # fetches and unpacks libjpeg-turbo's Debian source (apt-get source, dpkg-source).
