@@ -1,6 +1,6 @@
 #include "exercise/Konvertierung.h"
 
-#include "exercise/Fehler.h"
+#include "exercise/Konvertierungsfehler.h"
 
 namespace wendaro {
 
