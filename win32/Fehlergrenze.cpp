@@ -21,7 +21,11 @@ void SetzeFehlerfenster(HWND fenster) {
 void ZeigeFehler(std::exception_ptr fehler) noexcept {
     // Before the window shows, the box stands alone and the window waits for it.
     HWND besitzer = fehlerfenster && IsWindowVisible(fehlerfenster) ? fehlerfenster : nullptr;
-    Fehlerbox(besitzer, form::Fehlertext(fehler));
+    // The box's own conversion may run short of memory; nothing may leave this function.
+    try {
+        Fehlerbox(besitzer, form::Fehlertext(fehler));
+    } catch (...) {
+    }
 }
 
 void MeldeNachDemZeichnen(std::exception_ptr fehler) noexcept {
