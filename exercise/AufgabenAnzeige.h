@@ -12,7 +12,7 @@ public:
     virtual ~AufgabenAnzeige() = default;
     // The current heading, three digits.
     virtual void ZeigeAktKurs(const std::string& text) = 0;
-    // The turn as text, e.g. "90 \xB0 rechts"; shown or not, the label always takes it.
+    // The turn as text, e.g. "90 ° rechts"; shown or not, the label always takes it.
     virtual void ZeigeVeraenderung(const std::string& text) = 0;
     // Show the picture of this turn (as drawn: 450 stays 450) and direction. Either the file has
     // been read and accepted when this returns, or it throws and nothing changed.

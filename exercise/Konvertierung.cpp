@@ -1,5 +1,6 @@
 #include "exercise/Konvertierung.h"
 
+#include "base/Texte.h"
 #include "exercise/Fehler.h"
 
 namespace wendaro {
@@ -81,10 +82,7 @@ std::int32_t StrToInt(const std::string& text) {
     if (auto wert = LiesGanzzahl(text)) {
         return *wert;
     }
-    // 0xFC is "ü" in Windows-1252.
-    throw EConvertError("'" + text +
-                        "' ist kein g\xFC"
-                        "ltiger Integerwert");
+    throw EConvertError(texte::kKeinIntegerVor + text + texte::kKeinIntegerNach);
 }
 
 std::string IntToStr(std::int32_t wert) {

@@ -1,5 +1,6 @@
 #include "exercise/Uebung.h"
 
+#include "base/Texte.h"
 #include "base/Wendungen.h"
 #include "exercise/Konvertierung.h"
 
@@ -20,8 +21,7 @@ void Uebung::NeueZahlen(AufgabenAnzeige& anzeige) {
     z.RichtungZufall = zufall_.Random(10) + 1; // 1..10
     z.Richtung = z.RichtungZufall < 6 ? "rechts" : "links";
 
-    // " ° " with the degree sign as the byte 0xB0.
-    anzeige.ZeigeVeraenderung(IntToStr(z.Veraenderung) + " \xB0 " + z.Richtung);
+    anzeige.ZeigeVeraenderung(IntToStr(z.Veraenderung) + texte::kGradZeichen + z.Richtung);
 
     // The picture may fail; the task on show still needs its fold and its start time, or the
     // next check would judge a 450 turn or time from the previous task. So both are taken on
@@ -65,12 +65,11 @@ std::string Uebung::PruefeAntwort(AufgabenAnzeige& anzeige) {
     const std::int32_t richtig = RichtigerKurs(z.AktKurs, z.Veraenderung, z.Richtung);
     const std::uint32_t dauer = z.StopZeit - z.StartZeit; // modulo 2^32
 
-    // 0xF6 is "ö" in Windows-1252.
-    const std::string zeitZeile = "Ben\xF6tigte Zeit: " + ZeitText(dauer) + " Sekunden";
+    const std::string zeitZeile = texte::kBenoetigteZeit + ZeitText(dauer) + texte::kSekunden;
     if (richtig == z.Antwort) {
-        return "Richtig!\r\n" + zeitZeile;
+        return texte::kRichtig + std::string("\r\n") + zeitZeile;
     }
-    return "Falsch! Richtig ist " + IntToStr(richtig) + "!\r\n" + zeitZeile;
+    return texte::kFalsch + IntToStr(richtig) + "!\r\n" + zeitZeile;
 }
 
 } // namespace wendaro

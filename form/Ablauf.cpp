@@ -1,13 +1,17 @@
 #include "form/Ablauf.h"
 
-#include "form/Regeln.h"
+#include "pictures/Bildhalter.h"
+#include "pictures/Kursbilddatei.h"
 
 namespace wendaro::form {
 
 Ablauf::Ablauf(Uebung& uebung, Oberflaeche& oberflaeche)
-    : uebung_(uebung), oberflaeche_(oberflaeche) {}
+    : uebung_(uebung), oberflaeche_(oberflaeche),
+      // Until the first task the labels show their design texts, and so do the names.
+      aufgabe_{Element(id::AktKursLabel).text, Element(id::AndersKurslabel).text} {}
 
 void Ablauf::FormCreate() {
+    Beschrifte();
     uebung_.Randomize();
     NeueZahlen();
 }
@@ -22,9 +26,23 @@ void Ablauf::NeueZahlen() {
     Beschreibe();
 }
 
+void Ablauf::Beschrifte() {
+    for (std::size_t i = 0; i < kSteuerelemente.size(); ++i) {
+        const Steuerelement& s = kSteuerelemente[i];
+        Zugangstexte neu{Zugangstext(s.zugangName, aufgabe_),
+                         Zugangstext(s.zugangBeschreibung, aufgabe_)};
+        if (!beschriftet_ || neu != zugang_[i]) {
+            oberflaeche_.SetzeZugang(i, neu);
+            zugang_[i] = std::move(neu);
+        }
+    }
+    beschriftet_ = true;
+}
+
 void Ablauf::Beschreibe() {
-    beschreibung_ = Aufgabenbeschreibung(aktKursText_, veraenderungText_);
-    oberflaeche_.BeschreibeAufgabe(beschreibung_);
+    Beschrifte();
+    beschreibung_ = Aufgabenbeschreibung(aufgabe_);
+    oberflaeche_.KuendigeAufgabeAn(beschreibung_);
 }
 
 void Ablauf::NeuButtonClick() {
@@ -63,18 +81,41 @@ void Ablauf::EndkursEditKeyPress(char& key) {
     }
 }
 
+void Ablauf::Klick(Ereignis ereignis) {
+    switch (ereignis) {
+    case Ereignis::GoButtonClick:
+        GoButtonClick();
+        break;
+    case Ereignis::NeuButtonClick:
+        NeuButtonClick();
+        break;
+    case Ereignis::CheckBox1Click:
+        CheckBox1Click();
+        break;
+    case Ereignis::Keines:
+    case Ereignis::Endkurs:
+        break; // no click of its own
+    }
+}
+
 void Ablauf::ZeigeAktKurs(const std::string& text) {
-    aktKursText_ = text;
+    aufgabe_.aktKurs = text;
     oberflaeche_.ZeigeAktKurs(text);
 }
 
 void Ablauf::ZeigeVeraenderung(const std::string& text) {
-    veraenderungText_ = text;
+    aufgabe_.veraenderung = text;
     oberflaeche_.ZeigeVeraenderung(text);
 }
 
 void Ablauf::LadeKursbild(std::int32_t grad, const std::string& richtung) {
-    oberflaeche_.LadeKursbild(grad, richtung);
+    const std::string datei = KursbildDatei(grad, richtung);
+    if (datei.empty()) {
+        return; // no picture for a pair outside the table
+    }
+    oberflaeche_.Kursbildhalter().LadeDatei(datei);
+    // Decoded and drawn at the next paint.
+    oberflaeche_.KursbildGeaendert();
 }
 
 std::string Ablauf::LiesEndkurs() {

@@ -10,17 +10,21 @@ bool ZeichenErlaubt(char zeichen) {
     return zeichen == 8 || zeichen == 10 || (zeichen >= '0' && zeichen <= '9');
 }
 
+bool EnterKlickt(Art art, bool umschalt, bool strg, bool alt) {
+    return art == Art::Button && !umschalt && !strg && !alt;
+}
+
 std::string Fehlermeldung(std::exception_ptr fehler) {
     try {
         std::rethrow_exception(fehler);
     } catch (const Fehler& e) {
         return e.Meldung();
     } catch (const std::bad_alloc&) {
-        return "Zu wenig Arbeitsspeicher";
+        return texte::kZuWenigSpeicher;
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "Unbekannter Fehler";
+        return texte::kUnbekannterFehler;
     }
 }
 
@@ -32,10 +36,45 @@ std::string MitSchlusspunkt(std::string meldung) {
     return meldung;
 }
 
-std::string Aufgabenbeschreibung(const std::string& aktKursText,
-                                 const std::string& veraenderungText) {
-    // 0xE4 is "ä" in Windows-1252.
-    return "Aktueller Kurs " + aktKursText + ", Ver\xE4nderung " + veraenderungText;
+std::string Fehlertext(std::exception_ptr fehler) noexcept {
+    try {
+        return MitSchlusspunkt(Fehlermeldung(fehler));
+    } catch (...) {
+    }
+    try {
+        return MitSchlusspunkt(texte::kZuWenigSpeicher);
+    } catch (...) {
+        return {}; // an empty string takes no memory
+    }
+}
+
+std::string Zugangstext(std::string_view vorlage, const Aufgabentexte& aufgabe) {
+    std::string text;
+    while (!vorlage.empty()) {
+        const auto auf = vorlage.find('{');
+        const auto zu = vorlage.find('}', auf);
+        if (auf == std::string_view::npos || zu == std::string_view::npos) {
+            text += vorlage;
+            break;
+        }
+        text += vorlage.substr(0, auf);
+        const std::string_view platz = vorlage.substr(auf + 1, zu - auf - 1);
+        if (platz == "Kurs") {
+            text += aufgabe.aktKurs;
+        } else if (platz == "Veraenderung") {
+            text += aufgabe.veraenderung;
+        } else if (platz == "Aufgabe") {
+            text += Aufgabenbeschreibung(aufgabe);
+        } else {
+            text += vorlage.substr(auf, zu - auf + 1); // not ours: stays as written
+        }
+        vorlage.remove_prefix(zu + 1);
+    }
+    return text;
+}
+
+std::string Aufgabenbeschreibung(const Aufgabentexte& aufgabe) {
+    return Zugangstext(texte::kAufgabe, aufgabe);
 }
 
 } // namespace wendaro::form

@@ -1,18 +1,17 @@
 #include "pictures/Bildfehler.h"
 
+#include "base/Texte.h"
+
 namespace wendaro {
 
-EJPEG::EJPEG(int code) : Fehler("JPEG-Fehler #" + std::to_string(code)), code_(code) {}
+EJPEG::EJPEG(int code) : Fehler(texte::kJpegFehler + std::to_string(code)), code_(code) {}
 
 EFOpenError OeffnenFehler(const std::string& name) {
-    // 0xF6 is "ö" in Windows-1252.
-    return EFOpenError("Datei " + name +
-                       " kann nicht ge\xF6"
-                       "ffnet werden");
+    return EFOpenError(texte::kDateiVor + name + texte::kDateiNach);
 }
 
 EReadError LeseFehler() {
-    return EReadError("Stream-Lesefehler");
+    return EReadError(texte::kStreamLesefehler);
 }
 
 } // namespace wendaro

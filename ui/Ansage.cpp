@@ -59,6 +59,7 @@ void sageAn(QWidget& fenster, const QString& text) {
 }
 
 QPointer<QWidget> aufgabenfeld;
+QString aufgabeImFeld;          // the task on show, as the field describes it
 int aufgaben = 0;               // new tasks so far
 bool fokusSchonZurueck = false; // the focus came back while the box closed; the task comes next
 
@@ -94,7 +95,7 @@ void sageNachKasten(QWidget& kontrolle) {
     if (!feld || !QAccessible::isActive()) {
         return;
     }
-    const QString aufgabe = feld->accessibleDescription();
+    const QString aufgabe = aufgabeImFeld;
     if (&kontrolle == feld) {
         feld->setAccessibleDescription(QString());
         new Zurueckgeben(*feld, aufgabe);
@@ -140,8 +141,9 @@ Rueckkehr& rueckkehr() {
 
 } // namespace
 
-void AufgabeGeaendert(QWidget& feld) {
+void AufgabeGeaendert(QWidget& feld, const QString& aufgabe) {
     aufgabenfeld = &feld;
+    aufgabeImFeld = aufgabe;
     ++aufgaben;
     QWidget* fenster = feld.window();
     QWidget* fokus = QApplication::focusWidget();
@@ -150,7 +152,7 @@ void AufgabeGeaendert(QWidget& feld) {
         sageNachKasten(*fokus);
     } else if (QAccessible::isActive() && fenster->isActiveWindow() && fokus &&
                fokus->window() == fenster) {
-        sageAn(*fenster, feld.accessibleDescription());
+        sageAn(*fenster, aufgabe);
     }
     // Otherwise a box is open: the task is told when the focus is back.
 }

@@ -13,12 +13,14 @@
 // until it loses the focus, so that Orca does not name the task twice. A new task posed while
 // the window is active, by "Neue Aufgabe", is announced at once: the button keeps the focus.
 
+class QString;
 class QWidget;
 
 namespace wendaro {
 
-// The task on show changed; `feld`, the answer field, names it in its accessible description.
-void AufgabeGeaendert(QWidget& feld);
+// The task on show changed; `feld`, the answer field, names it in its accessible description as
+// `aufgabe`.
+void AufgabeGeaendert(QWidget& feld, const QString& aufgabe);
 
 // A box closed: `kontrolle` held the focus before it and gets it back once its window is active
 // again. Call before the window is activated.

@@ -18,7 +18,7 @@ bool TApplication::notify(QObject* empfaenger, QEvent* ereignis) {
     try {
         return QApplication::notify(empfaenger, ereignis);
     } catch (...) {
-        ZeigeFehlerSpaeter(form::Fehlermeldung(std::current_exception()));
+        ZeigeFehlerSpaeter(std::current_exception());
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/Fehlergrenze.h"
 
-#include "ui/Plattform.h"
+#include "form/Regeln.h"
+#include "ui/Dialoge.h"
 #include "ui/Zeichensatz.h"
 
 #include <QApplication>
@@ -8,12 +9,19 @@
 
 namespace wendaro {
 
-void ZeigeFehler(const std::string& meldung) {
-    AktuelleDialoge().Fehlerbox(ZuQt(form::MitSchlusspunkt(meldung)));
+void ZeigeFehler(std::exception_ptr fehler) noexcept {
+    // The box itself may run short of memory; nothing may leave this function.
+    try {
+        AktuelleDialoge().Fehlerbox(ZuQt(form::Fehlertext(fehler)));
+    } catch (...) {
+    }
 }
 
-void ZeigeFehlerSpaeter(const std::string& meldung) {
-    QTimer::singleShot(0, qApp, [meldung] { ZeigeFehler(meldung); });
+void ZeigeFehlerSpaeter(std::exception_ptr fehler) noexcept {
+    try {
+        QTimer::singleShot(0, qApp, [fehler] { ZeigeFehler(fehler); });
+    } catch (...) {
+    }
 }
 
 } // namespace wendaro

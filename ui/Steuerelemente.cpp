@@ -1,5 +1,6 @@
 #include "ui/Steuerelemente.h"
 
+#include "form/Regeln.h"
 #include "ui/Fehlergrenze.h"
 #include "ui/QtBild.h"
 #include "ui/Tasten.h"
@@ -148,9 +149,9 @@ TButton::TButton(const QString& text, QWidget* parent) : QPushButton(text, paren
 
 void TButton::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        // A focused button takes Enter as a click, but not with Shift, Ctrl or Alt held.
-        const auto halten = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-        if (!(e->modifiers() & halten)) {
+        const auto m = e->modifiers();
+        if (form::EnterKlickt(form::Art::Button, m & Qt::ShiftModifier, m & Qt::ControlModifier,
+                              m & Qt::AltModifier)) {
             click();
         }
         e->accept();

@@ -2,10 +2,9 @@
 
 #include "form/Layout.h"
 #include "form/Skalierung.h"
-#include "pictures/Kursbilddatei.h"
 #include "ui/Ansage.h"
+#include "ui/Dialoge.h"
 #include "ui/Fehlergrenze.h"
-#include "ui/Plattform.h"
 #include "ui/Schriften.h"
 #include "ui/Tasten.h"
 #include "ui/Zeichensatz.h"
@@ -16,9 +15,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace wendaro {
 
@@ -82,9 +79,7 @@ TForm1::TForm1(Uebung& uebung, QWidget* parent) : QWidget(parent), ablauf_(uebun
                      form::Skaliert(form::kClientHoehe, skalierung_));
     setFixedSize(groesse_);
 
-    verbindeEreignisse();
-
-    Sicher([this] { FormCreate(this); });
+    Sicher([this] { ablauf_.FormCreate(); });
 }
 
 TForm1::~TForm1() {
@@ -94,31 +89,11 @@ TForm1::~TForm1() {
 }
 
 void TForm1::baueLayout(int bildschirmTiefe) {
-    auto label = [this](const form::Steuerelement& s) {
-        auto* l = new TLabel(this);
-        l->setFont(GrosseSchrift(form::kGrosseSchriftPixel, s.schrift == form::Schrift::GrossFett));
-        l->move(s.ort.links, s.ort.oben);
-        l->SetzeText(ZuQt(s.text));
-        return l;
-    };
-    Label1 = label(form::kLabel1);
-    AktKursLabel = label(form::kAktKursLabel);
-    Label2 = label(form::kLabel2);
-    AndersKurslabel = label(form::kAndersKurslabel);
-    Label3 = label(form::kLabel3);
-    Kursbild = new TImage(this, bildschirmTiefe);
-    EndkursEdit = new TEdit(this);
-    GoButton = new TButton(ZuQt(form::kGoButton.text), this);
-    NeuButton = new TButton(ZuQt(form::kNeuButton.text), this);
-    CheckBox1 = new TCheckBox(ZuQt(form::kCheckBox1.text), this);
-
-    QWidget* const steuerelemente[] = {Label1,    AktKursLabel, Label2,      AndersKurslabel,
-                                       Label3,    Kursbild,     EndkursEdit, GoButton,
-                                       NeuButton, CheckBox1};
-    std::vector<std::pair<int, QWidget*>> tabFolge;
+    QWidget* vorige = nullptr;
     for (std::size_t i = 0; i < form::kSteuerelemente.size(); ++i) {
-        const form::Steuerelement& s = *form::kSteuerelemente[i];
-        QWidget* w = steuerelemente[i];
+        const form::Steuerelement& s = form::kSteuerelemente[i];
+        QWidget* w = baue(s, bildschirmTiefe);
+        steuerelemente_[i] = w;
         w->setObjectName(QLatin1String(s.name));
         if (s.art != form::Art::Label) {
             w->setGeometry(AlsQRect(s.ort));
@@ -126,26 +101,64 @@ void TForm1::baueLayout(int bildschirmTiefe) {
         if (!s.sichtbar) {
             w->hide();
         }
+        // The layout lists the focusable controls in their tab order.
         if (s.tabReihenfolge >= 0) {
             w->setFocusPolicy(Qt::StrongFocus);
-            tabFolge.emplace_back(s.tabReihenfolge, w);
+            if (vorige) {
+                setTabOrder(vorige, w);
+            }
+            vorige = w;
         }
+        binde(s, w);
     }
-    std::sort(tabFolge.begin(), tabFolge.end());
-    for (std::size_t i = 1; i < tabFolge.size(); ++i) {
-        setTabOrder(tabFolge[i - 1].second, tabFolge[i].second);
-    }
+    const auto als = [this](std::size_t id, auto* art) {
+        return static_cast<decltype(art)>(steuerelemente_[id]);
+    };
+    Label1 = als(form::id::Label1, Label1);
+    AktKursLabel = als(form::id::AktKursLabel, AktKursLabel);
+    Label2 = als(form::id::Label2, Label2);
+    AndersKurslabel = als(form::id::AndersKurslabel, AndersKurslabel);
+    Label3 = als(form::id::Label3, Label3);
+    Kursbild = als(form::id::Kursbild, Kursbild);
+    EndkursEdit = als(form::id::EndkursEdit, EndkursEdit);
+    GoButton = als(form::id::GoButton, GoButton);
+    NeuButton = als(form::id::NeuButton, NeuButton);
+    CheckBox1 = als(form::id::CheckBox1, CheckBox1);
+}
 
-    // What a screen reader says of each control.
-    Label1->setAccessibleName(QStringLiteral("Aktueller Kurs"));
-    Label2->setAccessibleName(QStringLiteral("Ver\u00e4nderung"));
-    Label3->setAccessibleName(QStringLiteral("Endkurs"));
-    Kursbild->setAccessibleName(QStringLiteral("Bild der Kurs\u00e4nderung"));
-    EndkursEdit->setAccessibleName(QStringLiteral("Endkurs"));
-    GoButton->setAccessibleName(QStringLiteral("OK"));
-    GoButton->setAccessibleDescription(QStringLiteral("Antwort pr\u00fcfen"));
-    NeuButton->setAccessibleName(QStringLiteral("Neue Aufgabe"));
-    CheckBox1->setAccessibleName(CheckBox1->text());
+QWidget* TForm1::baue(const form::Steuerelement& s, int bildschirmTiefe) {
+    switch (s.art) {
+    case form::Art::Label: {
+        auto* l = new TLabel(this);
+        l->setFont(GrosseSchrift(form::kGrosseSchriftPixel, s.schrift == form::Schrift::GrossFett));
+        l->move(s.ort.links, s.ort.oben);
+        l->SetzeText(ZuQt(s.text));
+        return l;
+    }
+    case form::Art::Bild:
+        return new TImage(this, bildschirmTiefe);
+    case form::Art::Edit:
+        return new TEdit(this);
+    case form::Art::Button:
+        return new TButton(ZuQt(s.text), this);
+    case form::Art::CheckBox:
+        return new TCheckBox(ZuQt(s.text), this);
+    }
+    return nullptr;
+}
+
+void TForm1::binde(const form::Steuerelement& s, QWidget* w) {
+    const form::Ereignis ereignis = s.ereignis;
+    if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
+        connect(knopf, &QAbstractButton::clicked, this,
+                [this, ereignis] { Sicher([&] { ablauf_.Klick(ereignis); }); });
+    }
+    if (auto* feld = dynamic_cast<TEdit*>(w); feld && ereignis == form::Ereignis::Endkurs) {
+        feld->OnKeyDown = [this](quint16& key, Qt::KeyboardModifiers) {
+            Sicher([&] { ablauf_.EndkursEditKeyDown(key); });
+        };
+        feld->OnKeyPress = [this](char& key) { Sicher([&] { ablauf_.EndkursEditKeyPress(key); }); };
+    }
 }
 
 void TForm1::skaliere(double faktor) {
@@ -165,21 +178,6 @@ void TForm1::skaliere(double faktor) {
     EndkursEdit->resize(EndkursEdit->width(), EndkursEdit->sizeHint().height());
 }
 
-void TForm1::verbindeEreignisse() {
-    connect(GoButton, &QPushButton::clicked, this,
-            [this] { Sicher([this] { GoButtonClick(GoButton); }); });
-    connect(NeuButton, &QPushButton::clicked, this,
-            [this] { Sicher([this] { NeuButtonClick(NeuButton); }); });
-    connect(CheckBox1, &QCheckBox::clicked, this,
-            [this] { Sicher([this] { CheckBox1Click(CheckBox1); }); });
-    EndkursEdit->OnKeyDown = [this](quint16& key, Qt::KeyboardModifiers shift) {
-        Sicher([&] { EndkursEditKeyDown(EndkursEdit, key, shift); });
-    };
-    EndkursEdit->OnKeyPress = [this](char& key) {
-        Sicher([&] { EndkursEditKeyPress(EndkursEdit, key); });
-    };
-}
-
 void TForm1::keyPressEvent(QKeyEvent* e) {
     // Keys reach the window itself only when none of its controls holds the focus.
     QWidget* fokus = QApplication::focusWidget();
@@ -188,8 +186,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
         return;
     }
     quint16 key = TastenCode(*e);
-    const auto shift = e->modifiers();
-    Sicher([&] { FormKeyDown(this, key, shift); });
+    Sicher([&] { ablauf_.FormKeyDown(key); });
     e->accept();
 }
 
@@ -207,38 +204,6 @@ void TForm1::changeEvent(QEvent* e) {
     }
 }
 
-void TForm1::FormCreate(QObject*) {
-    ablauf_.FormCreate();
-}
-
-void TForm1::NeueZahlen() {
-    ablauf_.NeueZahlen();
-}
-
-void TForm1::NeuButtonClick(QObject*) {
-    ablauf_.NeuButtonClick();
-}
-
-void TForm1::GoButtonClick(QObject*) {
-    ablauf_.GoButtonClick();
-}
-
-void TForm1::FormKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers) {
-    ablauf_.FormKeyDown(Key);
-}
-
-void TForm1::EndkursEditKeyDown(QObject*, quint16& Key, Qt::KeyboardModifiers) {
-    ablauf_.EndkursEditKeyDown(Key);
-}
-
-void TForm1::CheckBox1Click(QObject*) {
-    ablauf_.CheckBox1Click();
-}
-
-void TForm1::EndkursEditKeyPress(QObject*, char& Key) {
-    ablauf_.EndkursEditKeyPress(Key);
-}
-
 void TForm1::ZeigeUrteil(const std::string& text) {
     AktuelleDialoge().Urteil(ZuQt(text));
 }
@@ -250,7 +215,7 @@ void TForm1::LeereEndkurs() noexcept {
 }
 
 void TForm1::Piep() {
-    MessageBeep();
+    AktuelleDialoge().Piep();
 }
 
 bool TForm1::TextformAngehakt() {
@@ -262,32 +227,30 @@ void TForm1::ZeigeTextform(bool sichtbar) {
     Label2->setVisible(sichtbar);
 }
 
-void TForm1::BeschreibeAufgabe(const std::string& beschreibung) {
-    // The focus stays in the answer field from task to task, so the field itself names the task
-    // on show; ui/Ansage.h sees to it that a screen reader also hears each new one.
-    EndkursEdit->setAccessibleDescription(ZuQt(beschreibung));
-    AufgabeGeaendert(*EndkursEdit);
+void TForm1::SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) {
+    QWidget* w = steuerelemente_.at(steuerelement);
+    w->setAccessibleName(ZuQt(texte.name));
+    w->setAccessibleDescription(ZuQt(texte.beschreibung));
+}
+
+void TForm1::KuendigeAufgabeAn(const std::string& beschreibung) {
+    // ui/Ansage.h sees to it that a screen reader hears each new task once.
+    AufgabeGeaendert(*EndkursEdit, ZuQt(beschreibung));
 }
 
 void TForm1::ZeigeAktKurs(const std::string& text) {
     AktKursLabel->SetzeText(ZuQt(text));
-    AktKursLabel->setAccessibleName(QStringLiteral("Aktueller Kurs ") + AktKursLabel->text());
 }
 
 void TForm1::ZeigeVeraenderung(const std::string& text) {
     AndersKurslabel->SetzeText(ZuQt(text));
-    AndersKurslabel->setAccessibleName(QStringLiteral("Ver\u00e4nderung ") +
-                                       AndersKurslabel->text());
-    // Whoever cannot see the picture still hears the turn, with or without the text labels.
-    Kursbild->setAccessibleDescription(AndersKurslabel->text());
 }
 
-void TForm1::LadeKursbild(std::int32_t grad, const std::string& richtung) {
-    const std::string datei = KursbildDatei(grad, richtung);
-    if (datei.empty()) {
-        return; // no picture for a pair outside the table
-    }
-    Kursbild->Picture().LadeDatei(datei);
+Bildhalter& TForm1::Kursbildhalter() {
+    return Kursbild->Picture();
+}
+
+void TForm1::KursbildGeaendert() {
     Kursbild->update();
 }
 

@@ -8,10 +8,12 @@
 
 #include <QWidget>
 
+#include <array>
+
 namespace wendaro {
 
-// The handlers' steps are the shared ones (form::Ablauf); the window binds its controls' events
-// to them and offers what only Qt does.
+// The window built from its description (form/Layout.h) with Qt's controls; their events run
+// the shared steps (form::Ablauf), and the window offers those steps what only Qt does.
 class TForm1 : public QWidget, public form::Oberflaeche {
 public:
     // Builds the window hidden with its ten controls, then runs FormCreate, which seeds the
@@ -20,7 +22,7 @@ public:
     explicit TForm1(Uebung& uebung, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The controls, in creation order.
+    // The controls, in creation order, by their kinds.
     TLabel* Label1;
     TLabel* AktKursLabel;
     TLabel* Label2;
@@ -32,29 +34,22 @@ public:
     TButton* NeuButton;
     TCheckBox* CheckBox1;
 
-    // The handlers.
-    void FormCreate(QObject* Sender);
-    void NeueZahlen();
-    void NeuButtonClick(QObject* Sender);
-    void GoButtonClick(QObject* Sender);
-    void FormKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
-    void EndkursEditKeyDown(QObject* Sender, quint16& Key, Qt::KeyboardModifiers Shift);
-    void CheckBox1Click(QObject* Sender);
-    void EndkursEditKeyPress(QObject* Sender, char& Key);
+    // The window's handlers, which the controls' events run.
+    form::Ablauf& Ablauf() { return ablauf_; }
 
-    // What the engine sees of the window.
+    // The window's part of the handlers' steps.
     void ZeigeAktKurs(const std::string& text) override;
     void ZeigeVeraenderung(const std::string& text) override;
-    void LadeKursbild(std::int32_t grad, const std::string& richtung) override;
     std::string LiesEndkurs() override;
-
-    // What the handlers' steps need of the window.
+    Bildhalter& Kursbildhalter() override;
+    void KursbildGeaendert() override;
     void ZeigeUrteil(const std::string& text) override;
     void LeereEndkurs() noexcept override;
     void Piep() override;
     bool TextformAngehakt() override;
     void ZeigeTextform(bool sichtbar) override;
-    void BeschreibeAufgabe(const std::string& beschreibung) override;
+    void SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) override;
+    void KuendigeAufgabeAn(const std::string& beschreibung) override;
 
     // The factor the layout was scaled by for this screen's resolution (1 at the design's).
     double Skalierung() const { return skalierung_; }
@@ -65,10 +60,13 @@ protected:
 
 private:
     void baueLayout(int bildschirmTiefe);
+    QWidget* baue(const form::Steuerelement& s, int bildschirmTiefe);
+    void binde(const form::Steuerelement& s, QWidget* w);
     void skaliere(double faktor);
-    void verbindeEreignisse();
 
     form::Ablauf ablauf_;
+    // The controls, as kSteuerelemente lists them.
+    std::array<QWidget*, form::kSteuerelemente.size()> steuerelemente_{};
     double skalierung_ = 1.0;
     QSize groesse_; // the client area's size when not maximised
 };

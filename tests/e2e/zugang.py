@@ -1,7 +1,9 @@
 """The window as a screen reader reads it through AT-SPI: the controls with their roles and names,
 and after a verdict a notification that names the new task, which the answer field names again in
 its description once it has lost the focus.
-   zugang.py PROGRAM WORKING_FOLDER   (on a private session bus, with DISPLAY set)"""
+Every control's name and description are those the window's description gives for the task on
+show, as the program zugangstexte prints them.
+   zugang.py PROGRAM WORKING_FOLDER ZUGANGSTEXTE   (on a private session bus, with DISPLAY set)"""
 
 import re
 import subprocess
@@ -11,7 +13,7 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-programm, lauf = sys.argv[1], sys.argv[2]
+programm, lauf, zugangstexte = sys.argv[1], sys.argv[2], sys.argv[3]
 
 # The frame's children in order: role, name (a pattern), shown.
 STEUERELEMENTE = [
@@ -68,6 +70,21 @@ def aufgabe(rahmen):
     return f"Aktueller Kurs {kurs}, Veränderung {k[5].description}"
 
 
+def texte_pruefen(rahmen, wann):
+    """Each control's name and description against the layout's, for the task on show (Qt's labels
+    offer no text interface: the heading is read from the heading label's name, the turn from the
+    picture's description, both of which the checks above tie to the task)."""
+    k = kinder(rahmen)
+    kurs = re.fullmatch(r"Aktueller Kurs (\d{3})", k[1].name).group(1)
+    soll = subprocess.run([zugangstexte, kurs, k[5].description], capture_output=True,
+                          text=True, check=True).stdout.splitlines()
+    ist = [f"{name}\t{s.name}\t{s.description}"
+           for name, s in zip((z.split("\t")[0] for z in soll), k)]
+    if ist != soll:
+        fehler(f"{wann}: screen-reader texts differ:\n" +
+               "\n".join(f"{i!r} != {s!r}" for i, s in zip(ist, soll) if i != s))
+
+
 def xdotool(*argumente):
     subprocess.run(["xdotool", *argumente], check=True)
 
@@ -117,6 +134,7 @@ try:
     warte(lambda: hat(feld, pyatspi.STATE_FOCUSED), "the answer field has no focus")
     if feld.description != aufgabe(rahmen):
         fehler(f"first task: field says {feld.description!r}, window shows {aufgabe(rahmen)!r}")
+    texte_pruefen(rahmen, "first task")
 
     # --- A verdict: the box reads its two lines without CR; then the new task -------------------
     fenster = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Wendaro ."],
@@ -152,6 +170,7 @@ try:
     warte(lambda: not hat(feld, pyatspi.STATE_FOCUSED), "the focus did not leave the field")
     warte(lambda: feld.description == aufgabe(rahmen),
           f"new task: field says {feld.description!r}, window shows {aufgabe(rahmen)!r}")
+    texte_pruefen(rahmen, "new task")
     print(f"accessibility: all checks passed ({feld.description})")
 finally:
     prozess.terminate()

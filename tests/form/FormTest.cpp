@@ -1,4 +1,4 @@
-// The rules both front ends share, and the handlers' steps against a recording front end: the
+// The rules every front end shares, and the handlers' steps against a recording front end: the
 // order in which a submit reads, judges, shows, poses and empties, and what each failure leaves.
 
 #include "exercise/Fehler.h"
@@ -6,16 +6,23 @@
 #include "form/Layout.h"
 #include "form/Regeln.h"
 #include "form/Skalierung.h"
+#include "pictures/Bildfehler.h"
+#include "pictures/Bildhalter.h"
+#include "pictures/Entwurfsbild.h"
 #include "tests/support/FakeAnzeige.h"
 #include "tests/support/SteuerbareUhr.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 namespace wendaro::form {
 namespace {
@@ -64,7 +71,7 @@ TEST(FehlermeldungTest, JedeArtVonFehler) {
 }
 
 TEST(AufgabenbeschreibungTest, KursUndVeraenderung) {
-    EXPECT_EQ(Aufgabenbeschreibung("030", "90 \xB0 rechts"),
+    EXPECT_EQ(Aufgabenbeschreibung({"030", "90 \xB0 rechts"}),
               "Aktueller Kurs 030, Ver\xE4nderung 90 \xB0 rechts");
 }
 
@@ -72,25 +79,25 @@ TEST(AufgabenbeschreibungTest, KursUndVeraenderung) {
 
 TEST(LayoutTest, TabFolgeUndKeineUeberlappung) {
     std::vector<const Steuerelement*> fokus;
-    for (const Steuerelement* s : kSteuerelemente) {
-        if (s->tabReihenfolge >= 0) {
-            fokus.push_back(s);
+    for (const Steuerelement& s : kSteuerelemente) {
+        if (s.tabReihenfolge >= 0) {
+            fokus.push_back(&s);
         }
     }
     ASSERT_EQ(fokus.size(), 4u);
     for (std::size_t i = 0; i < fokus.size(); ++i) {
         EXPECT_EQ(fokus[i]->tabReihenfolge, int(i)) << fokus[i]->name;
     }
-    EXPECT_EQ(fokus.front(), &kEndkursEdit);
+    EXPECT_EQ(fokus.front(), &Element(id::EndkursEdit));
     for (std::size_t i = 0; i < kSteuerelemente.size(); ++i) {
-        const Rechteck& a = kSteuerelemente[i]->ort;
-        EXPECT_LE(a.links + a.breite, kClientBreite) << kSteuerelemente[i]->name;
-        EXPECT_LE(a.oben + a.hoehe, kClientHoehe) << kSteuerelemente[i]->name;
+        const Rechteck& a = kSteuerelemente[i].ort;
+        EXPECT_LE(a.links + a.breite, kClientBreite) << kSteuerelemente[i].name;
+        EXPECT_LE(a.oben + a.hoehe, kClientHoehe) << kSteuerelemente[i].name;
         for (std::size_t j = i + 1; j < kSteuerelemente.size(); ++j) {
-            const Rechteck& b = kSteuerelemente[j]->ort;
+            const Rechteck& b = kSteuerelemente[j].ort;
             const bool getrennt = a.links + a.breite <= b.links || b.links + b.breite <= a.links ||
                                   a.oben + a.hoehe <= b.oben || b.oben + b.hoehe <= a.oben;
-            EXPECT_TRUE(getrennt) << kSteuerelemente[i]->name << " / " << kSteuerelemente[j]->name;
+            EXPECT_TRUE(getrennt) << kSteuerelemente[i].name << " / " << kSteuerelemente[j].name;
         }
     }
 }
@@ -104,27 +111,70 @@ TEST(SkalierungTest, FaktorUndKanten) {
     EXPECT_EQ(Skalierungsfaktor(0, 20), 1.0);
     EXPECT_DOUBLE_EQ(Skalierungsfaktor(13, 26), 2.0);
     // Edges are scaled, so neighbours stay neighbours: 136 + 75 = 211 at 1.25 is 264 (263.75).
-    EXPECT_EQ(Skaliert(kGoButton.ort, 1.25), (Rechteck{170, 290, 94, 31}));
-    EXPECT_EQ(Skaliert(kGoButton.ort, 1.0), kGoButton.ort);
+    EXPECT_EQ(Skaliert(Element(id::GoButton).ort, 1.25), (Rechteck{170, 290, 94, 31}));
+    EXPECT_EQ(Skaliert(Element(id::GoButton).ort, 1.0), Element(id::GoButton).ort);
 }
+
+// ---- The screen-reader texts -------------------------------------------------------------
+
+TEST(ZugangstextTest, PlatzhalterDerAufgabe) {
+    const Aufgabentexte aufgabe{"030", "90 \xB0 rechts"};
+    EXPECT_EQ(Zugangstext("Aktueller Kurs {Kurs}", aufgabe), "Aktueller Kurs 030");
+    EXPECT_EQ(Zugangstext("{Veraenderung}", aufgabe), "90 \xB0 rechts");
+    EXPECT_EQ(Zugangstext("{Aufgabe}", aufgabe),
+              "Aktueller Kurs 030, Ver\xE4nderung 90 \xB0 rechts");
+    EXPECT_EQ(Zugangstext("", aufgabe), "");
+    // Braces that are not ours stay as written, also an unclosed one.
+    EXPECT_EQ(Zugangstext("{x} {Kurs", aufgabe), "{x} {Kurs");
+}
+
+TEST(FehlertextTest, MeldungMitSchlusspunkt) {
+    EXPECT_EQ(Fehlertext(std::make_exception_ptr(std::runtime_error("kaputt"))), "kaputt.");
+    EXPECT_EQ(Fehlertext(std::make_exception_ptr(std::bad_alloc())), "Zu wenig Arbeitsspeicher.");
+    EXPECT_EQ(Fehlertext(std::make_exception_ptr(42)), "Unbekannter Fehler.");
+}
+
+struct EnterFall {
+    Art art;
+    bool umschalt, strg, alt;
+    bool klickt;
+};
+
+class EnterKlicktTest : public ::testing::TestWithParam<EnterFall> {};
+
+TEST_P(EnterKlicktTest, NurKnoepfeOhneUmschaltung) {
+    const EnterFall& f = GetParam();
+    EXPECT_EQ(EnterKlickt(f.art, f.umschalt, f.strg, f.alt), f.klickt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, EnterKlicktTest,
+                         ::testing::Values(EnterFall{Art::Button, false, false, false, true},
+                                           EnterFall{Art::Button, true, false, false, false},
+                                           EnterFall{Art::Button, false, true, false, false},
+                                           EnterFall{Art::Button, false, false, true, false},
+                                           EnterFall{Art::CheckBox, false, false, false, false},
+                                           EnterFall{Art::Edit, false, false, false, false}));
 
 // ---- The handlers' steps ------------------------------------------------------------------
 
+// A front end that records what the steps ask of it. Its picture area reads real files: each
+// test runs in a folder of its own whose img/ holds the design-time picture under every name.
 struct FakeOberflaeche : Oberflaeche {
     FakeAnzeige anzeige;
     std::vector<std::string>& aufrufe = anzeige.aufrufe;
     std::vector<std::string> urteile;
     std::vector<std::string> beschreibungen;
+    std::vector<std::pair<std::size_t, Zugangstexte>> zugang;
+    Bildhalter bild{24};
     int piepser = 0;
     bool angehakt = false;
     bool textform = false;
 
     void ZeigeAktKurs(const std::string& t) override { anzeige.ZeigeAktKurs(t); }
     void ZeigeVeraenderung(const std::string& t) override { anzeige.ZeigeVeraenderung(t); }
-    void LadeKursbild(std::int32_t grad, const std::string& richtung) override {
-        anzeige.LadeKursbild(grad, richtung);
-    }
     std::string LiesEndkurs() override { return anzeige.LiesEndkurs(); }
+    Bildhalter& Kursbildhalter() override { return bild; }
+    void KursbildGeaendert() override { aufrufe.push_back("KursbildGeaendert"); }
     void ZeigeUrteil(const std::string& text) override {
         aufrufe.push_back("ZeigeUrteil");
         urteile.push_back(text);
@@ -136,14 +186,48 @@ struct FakeOberflaeche : Oberflaeche {
     void Piep() override { ++piepser; }
     bool TextformAngehakt() override { return angehakt; }
     void ZeigeTextform(bool sichtbar) override { textform = sichtbar; }
-    void BeschreibeAufgabe(const std::string& b) override {
-        aufrufe.push_back("BeschreibeAufgabe");
+    void SetzeZugang(std::size_t steuerelement, const Zugangstexte& texte) override {
+        zugang.emplace_back(steuerelement, texte);
+    }
+    void KuendigeAufgabeAn(const std::string& b) override {
+        aufrufe.push_back("KuendigeAufgabeAn");
         beschreibungen.push_back(b);
+    }
+    // The texts last handed over for a control.
+    Zugangstexte Zugang(std::size_t steuerelement) const {
+        for (auto i = zugang.rbegin(); i != zugang.rend(); ++i) {
+            if (i->first == steuerelement) {
+                return i->second;
+            }
+        }
+        return {};
     }
 };
 
 class AblaufTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        alterOrdner_ = fs::current_path();
+        std::string muster = (fs::temp_directory_path() / "wendaro-form-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        ordner_ = muster;
+        fs::create_directories(ordner_ / "img");
+        for (int grad : {60, 90, 120, 150, 180, 270, 450}) {
+            for (const char* richtung : {"rechts", "links"}) {
+                std::ofstream(ordner_ / "img" / (std::to_string(grad) + "-" + richtung + ".jpg"),
+                              std::ios::binary)
+                    .write(reinterpret_cast<const char*>(kEntwurfsbild),
+                           std::streamsize(kEntwurfsbildGroesse));
+            }
+        }
+        fs::current_path(ordner_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(alterOrdner_);
+        std::filesystem::remove_all(ordner_);
+    }
+
     // Heading 300, 90 degrees to the right: the correct heading is 30.
     void StelleAufgabe() {
         zufall_.ziehungen = {300, 1, 0};
@@ -151,6 +235,8 @@ protected:
         oberflaeche_.aufrufe.clear();
     }
 
+    std::filesystem::path alterOrdner_;
+    std::filesystem::path ordner_;
     SteuerbareUhr uhr_;
     SkriptZufall zufall_;
     Uebung uebung_{uhr_, zufall_};
@@ -164,9 +250,39 @@ TEST_F(AblaufTest, FormCreateSaetUndStelltDieErsteAufgabe) {
     ablauf_.FormCreate();
     EXPECT_EQ(zufall_.saaten, std::vector<std::uint32_t>{12345});
     EXPECT_EQ(oberflaeche_.aufrufe,
-              (std::vector<std::string>{"ZeigeAktKurs", "ZeigeVeraenderung", "LadeKursbild",
-                                        "BeschreibeAufgabe"}));
+              (std::vector<std::string>{"ZeigeAktKurs", "ZeigeVeraenderung", "KursbildGeaendert",
+                                        "KuendigeAufgabeAn"}));
     EXPECT_EQ(ablauf_.Beschreibung(), "Aktueller Kurs 005, Ver\xE4nderung 450 \xB0 links");
+    // The picture asked for is the drawn turn's own, 450 and not 90.
+    ASSERT_NE(oberflaeche_.bild.Bild(), nullptr);
+}
+
+TEST_F(AblaufTest, JedesSteuerelementHoertSeineTexte) {
+    zufall_.ziehungen = {30, 1, 0};
+    ablauf_.FormCreate();
+    // Every control got its texts, and the task's ones name the task on show.
+    for (std::size_t i = 0; i < kSteuerelemente.size(); ++i) {
+        EXPECT_EQ(oberflaeche_.Zugang(i).name,
+                  Zugangstext(kSteuerelemente[i].zugangName, {"030", "90 \xB0 rechts"}))
+            << kSteuerelemente[i].name;
+    }
+    EXPECT_EQ(oberflaeche_.Zugang(id::AktKursLabel).name, "Aktueller Kurs 030");
+    EXPECT_EQ(oberflaeche_.Zugang(id::AndersKurslabel).name, "Ver\xE4nderung 90 \xB0 rechts");
+    EXPECT_EQ(oberflaeche_.Zugang(id::Kursbild),
+              (Zugangstexte{"Bild der Kurs\xE4nderung", "90 \xB0 rechts"}));
+    EXPECT_EQ(oberflaeche_.Zugang(id::EndkursEdit),
+              (Zugangstexte{"Endkurs", "Aktueller Kurs 030, Ver\xE4nderung 90 \xB0 rechts"}));
+    EXPECT_EQ(oberflaeche_.Zugang(id::GoButton), (Zugangstexte{"OK", "Antwort pr\xFC"
+                                                                     "fen"}));
+    // A new task hands over only what changed: the turn stays, so does the picture's text.
+    oberflaeche_.zugang.clear();
+    zufall_.ziehungen = {100, 1, 0};
+    ablauf_.NeuButtonClick();
+    std::vector<std::size_t> geaendert;
+    for (const auto& [steuerelement, texte] : oberflaeche_.zugang) {
+        geaendert.push_back(steuerelement);
+    }
+    EXPECT_EQ(geaendert, (std::vector<std::size_t>{id::AktKursLabel, id::EndkursEdit}));
 }
 
 TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
@@ -180,7 +296,7 @@ TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
     EXPECT_EQ(
         oberflaeche_.aufrufe,
         (std::vector<std::string>{"LiesEndkurs", "ZeigeUrteil", "ZeigeAktKurs", "ZeigeVeraenderung",
-                                  "LadeKursbild", "BeschreibeAufgabe", "LeereEndkurs"}));
+                                  "KursbildGeaendert", "KuendigeAufgabeAn", "LeereEndkurs"}));
     EXPECT_EQ(oberflaeche_.urteile,
               std::vector<std::string>{"Richtig!\r\nBen\xF6tigte Zeit: 12,345 Sekunden"});
     EXPECT_EQ(oberflaeche_.beschreibungen.back(),
@@ -197,26 +313,53 @@ TEST_F(AblaufTest, NichtUmwandelbarerTextBleibtStehen) {
 
 TEST_F(AblaufTest, BildfehlerNachDemUrteilLeertDasFeldTrotzdem) {
     StelleAufgabe();
+    const JpegBild* vorher = oberflaeche_.bild.Bild();
     oberflaeche_.anzeige.endkurs = "7";
-    oberflaeche_.anzeige.beimBild = [] { throw std::runtime_error("Stream-Lesefehler"); };
+    std::filesystem::remove("img/60-links.jpg");
     zufall_.ziehungen = {10, 0, 9};
-    EXPECT_THROW(ablauf_.GoButtonClick(), std::runtime_error);
+    EXPECT_THROW(ablauf_.GoButtonClick(), EFOpenError);
     EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
-    // The new task's texts are on show and described, and the field is empty.
+    // The new task's texts are on show and described, the picture before stays, and the field
+    // is empty.
     EXPECT_EQ(oberflaeche_.aufrufe.back(), "LeereEndkurs");
+    EXPECT_EQ(
+        std::count(oberflaeche_.aufrufe.begin(), oberflaeche_.aufrufe.end(), "KursbildGeaendert"),
+        0);
+    EXPECT_EQ(oberflaeche_.bild.Bild(), vorher);
     EXPECT_EQ(oberflaeche_.beschreibungen.back(),
               "Aktueller Kurs 010, Ver\xE4nderung 60 \xB0 links");
+    EXPECT_EQ(oberflaeche_.Zugang(id::AktKursLabel).name, "Aktueller Kurs 010");
     EXPECT_EQ(oberflaeche_.anzeige.endkurs, "");
 }
 
 TEST_F(AblaufTest, NeueAufgabeLaesstDasFeld) {
     StelleAufgabe();
     oberflaeche_.anzeige.endkurs = "12";
-    ablauf_.NeuButtonClick();
+    ablauf_.Klick(Ereignis::NeuButtonClick);
     EXPECT_EQ(std::count(oberflaeche_.aufrufe.begin(), oberflaeche_.aufrufe.end(), "LeereEndkurs"),
               0);
+    EXPECT_EQ(
+        std::count(oberflaeche_.aufrufe.begin(), oberflaeche_.aufrufe.end(), "KuendigeAufgabeAn"),
+        1);
     EXPECT_TRUE(oberflaeche_.urteile.empty());
     EXPECT_EQ(oberflaeche_.anzeige.endkurs, "12");
+}
+
+TEST_F(AblaufTest, KlickFuehrtDenSchrittDesSteuerelements) {
+    StelleAufgabe();
+    oberflaeche_.anzeige.endkurs = "30";
+    zufall_.ziehungen = {10, 0, 9};
+    ablauf_.Klick(Element(id::GoButton).ereignis);
+    EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
+    oberflaeche_.angehakt = true;
+    ablauf_.Klick(Element(id::CheckBox1).ereignis);
+    EXPECT_TRUE(oberflaeche_.textform);
+    // Labels, the picture and the field have no click.
+    oberflaeche_.aufrufe.clear();
+    for (std::size_t i : {id::Label1, id::Kursbild, id::EndkursEdit}) {
+        ablauf_.Klick(Element(i).ereignis);
+    }
+    EXPECT_TRUE(oberflaeche_.aufrufe.empty());
 }
 
 TEST_F(AblaufTest, TastenfilterUndAndereTasten) {

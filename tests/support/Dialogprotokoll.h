@@ -3,7 +3,7 @@
 // Stands in for the boxes and the beep: counts beeps and records both boxes instead of opening
 // them, and installs itself for its lifetime.
 
-#include "ui/Plattform.h"
+#include "ui/Dialoge.h"
 
 #include <QStringList>
 

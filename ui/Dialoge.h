@@ -30,6 +30,4 @@ Dialoge& AktuelleDialoge();
 // Installs other dialogs (tests); nullptr restores the desktop's. Returns the previous ones.
 Dialoge* SetzeDialoge(Dialoge* dialoge);
 
-void MessageBeep();
-
 } // namespace wendaro

@@ -1,6 +1,8 @@
-#include "ui/Plattform.h"
+#include "ui/Dialoge.h"
 
+#include "form/Layout.h"
 #include "ui/Ansage.h"
+#include "ui/Zeichensatz.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,7 +22,7 @@ Dialoge* gesetzteDialoge = nullptr;
 QMessageBox* neueBox(QMessageBox::Icon icon, const QString& text) {
     // No parent: the box centres on the screen, not on the window. A plain line feed breaks the
     // line as CR LF does, and assistive technology reads no stray carriage return.
-    auto* box = new QMessageBox(icon, QStringLiteral("Wendaro"),
+    auto* box = new QMessageBox(icon, ZuQt(form::kTitel),
                                 QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
                                 QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -76,10 +78,6 @@ Dialoge& AktuelleDialoge() {
 
 Dialoge* SetzeDialoge(Dialoge* dialoge) {
     return std::exchange(gesetzteDialoge, dialoge);
-}
-
-void MessageBeep() {
-    AktuelleDialoge().Piep();
 }
 
 } // namespace wendaro
