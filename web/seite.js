@@ -568,6 +568,13 @@ function kasten(art, inhalt) {
   ok.textContent = fenster ? alsText(fenster.ok) : 'OK';
   ok.addEventListener('click', () => dialog.close());
   knoepfe.append(ok);
+  // A click on the box's text, its title or the page behind leaves the focus on "OK", as a
+  // message box keeps it.
+  dialog.addEventListener('mousedown', (e) => {
+    if (e.target !== ok) {
+      e.preventDefault();
+    }
+  });
   dialog.append(titel, koerper, knoepfe);
 
   return new Promise((fertig) => {
@@ -588,13 +595,19 @@ function kasten(art, inhalt) {
       document.body.append(dialog);
       dialog.showModal();
       ok.focus();
-      if (art === 'fehler') {
-        ton(FEHLER_HERTZ, 0.25);
-      }
     } catch (fehler) {
       console.error(fehler);
       dialog.remove();
       fertig();
+      return;
+    }
+    if (art === 'fehler') {
+      // The box stands without its sound, should that fail.
+      try {
+        ton(FEHLER_HERTZ, 0.25);
+      } catch (fehler) {
+        console.error(fehler);
+      }
     }
   });
 }
@@ -629,13 +642,16 @@ async function starte() {
   window.addEventListener('resize', passeGroesseAn);
 
   programm = new modul.Programm(seiteFuerKern);
+  // The picture area is drawn as the window first shows, whatever the start brings.
+  seite.bildGeaendert();
   // The first control in tab order has the focus as the window opens, and gets it back after a
   // box at start.
   tabFolge[0]?.focus();
   const start = kern(() => programm.start());
+  // The window is up; a box at start may still be open.
+  document.documentElement.dataset.bereit = '';
   await start;
   gestartet = true;
-  document.documentElement.dataset.bereit = '';
 }
 
 starte().catch((fehler) => {
