@@ -23,7 +23,13 @@ function alsBytes(text) {
   return Uint8Array.from(bytes);
 }
 
+// The text of the core's error box, where the core could only hand over that.
+class Kerntext extends Error {}
+
 function meldungVon(fehler) {
+  if (fehler instanceof Kerntext) {
+    return fehler.message;
+  }
   if (fehler instanceof Error) {
     return `${fehler.name}: ${fehler.message}`;
   }
@@ -626,10 +632,19 @@ function passeGroesseAn() {
   fensterElement.style.zoom = faktor < 1 ? String(faktor) : '';
 }
 
+// What the core handed the page at start, or its error box's text ({fehler}; null when not even
+// that could be made).
+function ausKern(wert) {
+  if (wert === null || wert.fehler) {
+    throw new Kerntext(wert === null ? '' : alsText(wert.fehler));
+  }
+  return wert;
+}
+
 async function starte() {
   modul = await Wendaro();
-  fenster = modul.fenster();
-  liste = modul.steuerelemente();
+  fenster = ausKern(modul.fenster());
+  liste = ausKern(modul.steuerelemente());
   document.title = alsText(fenster.caption);
   fensterElement.setAttribute('aria-label', alsText(fenster.caption));
   fensterElement.style.width = `${fenster.clientBreite}px`;

@@ -277,7 +277,8 @@ test("the task's picture in the canvas is djpeg's decoding of its file", async (
 
 // The focused control | the field's text before (caret at its end) | the keys, in Playwright's
 // names, or text:X for X typed without a key of its own, as a phone's keyboard or an input
-// method types | tones | verdict boxes | the field's text afterwards. The clipboard holds "7x".
+// method types | tones | verdict boxes | the field's text afterwards. "Fenster" is the window with
+// none of its controls focused. The clipboard holds "7x".
 const TASTEN = `
 EndkursEdit | 123 | Home Delete                                              | 0  | 0 | 23
 EndkursEdit | 123 | Shift+Insert                                             | 0  | 0 | 1237x
@@ -292,6 +293,9 @@ EndkursEdit | 123 | Escape                                                   | 1
 EndkursEdit | 123 | a Shift+A Space - + , . NumpadAdd NumpadDivide text:ä    | 10 | 0 | 123
 EndkursEdit | 123 | Control+v Control+c Control+x Control+z Control+a        | 5  | 0 | 123
 EndkursEdit | 30  | Tab Space                                                | 0  | 1 |
+EndkursEdit | 30  | Shift+Tab Shift+Tab Shift+Tab Space                      | 0  | 1 |
+CheckBox1   | 30  | Tab Enter                                                | 1  | 1 |
+Fenster     | 30  | Enter                                                    | 0  | 1 |
 GoButton    | 30  | Enter                                                    | 0  | 1 |
 GoButton    | 30  | Space                                                    | 0  | 1 |
 GoButton    | 30  | Shift+Enter Control+Enter 5 a Escape Delete Backspace    | 0  | 0 | 30
@@ -309,7 +313,11 @@ test('the key table: digits in, other characters refused with one beep each, pas
         navigator.clipboard.writeText('7x');
         const f = document.getElementById('EndkursEdit');
         f.setSelectionRange(f.value.length, f.value.length);
-        document.getElementById(id).focus();
+        if (id === 'Fenster') {
+          document.activeElement.blur();
+        } else {
+          document.getElementById(id).focus();
+        }
         window.beobachtet.toene.length = 0;
         window.beobachtet.kaesten.length = 0;
       }, element);
