@@ -222,7 +222,7 @@ function binde(s, index, element) {
           return;
         }
         e.preventDefault();
-        if (modul.enterKlickt(s.art, e.shiftKey, e.ctrlKey, e.altKey)) {
+        if (kern(() => modul.enterKlickt(s.art, e.shiftKey, e.ctrlKey, e.altKey)) === true) {
           kern(() => programm.klick(s.ereignis));
         }
       }),
