@@ -8,8 +8,9 @@ Bitmap::Bitmap(int breite, int hoehe, Format format)
     : breite_(breite), hoehe_(hoehe), format_(format) {
     const std::ptrdiff_t bytes = format == Format::Farbe32 ? std::ptrdiff_t(breite) * 4 : breite;
     schritt_ = (bytes + 3) & ~std::ptrdiff_t{3};
-    daten_ =
-        std::make_unique_for_overwrite<unsigned char[]>(std::size_t(schritt_) * std::size_t(hoehe));
+    // Left uninitialised, as make_unique_for_overwrite would; that is spelt out by hand, since
+    // the browser build's C++ library (libc++ 14) does not have it yet.
+    daten_.reset(new unsigned char[std::size_t(schritt_) * std::size_t(hoehe)]);
 }
 
 std::uint32_t Bitmap::Farbe(int x, int y) const {
