@@ -5,11 +5,11 @@
 // guard on the name, the size limit, the buffer, the read loop and the errors the user reads.
 //
 // A platform brings one small file that defines Oeffne() and its OffeneDatei, and
-// pictures/CMakeLists.txt picks that file for the platform's build. Today: Datei_posix.cpp
-// (open, fstat, read, close) and Datei_windows.cpp (CreateFileW, GetFileSizeEx, ReadFile,
-// CloseHandle). Where there is no file system, as in a browser, "open" may as well fetch the
-// name's bytes into a buffer of its own (synchronously: LiesDatei returns the bytes), Groesse()
-// then gives the buffer's size and Lies() copies out of it.
+// pictures/CMakeLists.txt picks that file for the platform's build: Datei_posix.cpp (open,
+// fstat, read, close), Datei_windows.cpp (CreateFileW, GetFileSizeEx, ReadFile, CloseHandle) and
+// Datei_web.cpp. Where there is no file system, as in the browser, "open" fetches the name's
+// bytes into a buffer of its own (synchronously: LiesDatei returns the bytes), Groesse() gives
+// the buffer's size, Lies() copies out of it and closing lets it go.
 
 #include <cstddef>
 #include <cstdint>
