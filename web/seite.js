@@ -151,6 +151,8 @@ function baue(s, index) {
       element.value = alsText(s.text);
       // A number field to a phone's keyboard; nothing is completed or corrected.
       element.inputMode = 'numeric';
+      // The keypad's Enter says "Los" and submits, as Enter does.
+      element.enterKeyHint = 'go';
       element.autocomplete = 'off';
       element.spellcheck = false;
       element.setAttribute('autocapitalize', 'off');
@@ -606,11 +608,21 @@ function notkasten(meldung) {
 
 // ---- Start ---------------------------------------------------------------------------------
 
-// The desktop's window keeps its size; on a screen narrower than that the page shows it smaller.
+// The desktop's window keeps its layout where it fits and is worked with a mouse; on a narrower
+// screen or a touch screen the controls stand in one column (schmal.css), and the picture is
+// shown at a whole number of the screen's pixels per picture pixel, the nearest to its size.
+const beruehrung = matchMedia('(pointer: coarse)');
+let aufloesung = null;
 function passeGroesseAn() {
   const breite = fenster.clientBreite + 2;
-  const faktor = Math.min(1, document.documentElement.clientWidth / breite);
-  fensterElement.style.zoom = faktor < 1 ? String(faktor) : '';
+  const spalte = beruehrung.matches || document.documentElement.clientWidth < breite;
+  fensterElement.classList.toggle('spalte', spalte);
+  const dpr = window.devicePixelRatio || 1;
+  fensterElement.style.setProperty('--bildmass', String(Math.max(1, Math.round(dpr)) / dpr));
+  // A new pixel ratio (zoom, another screen) calls again.
+  aufloesung?.removeEventListener('change', passeGroesseAn);
+  aufloesung = matchMedia(`(resolution: ${dpr}dppx)`);
+  aufloesung.addEventListener('change', passeGroesseAn);
 }
 
 async function starte() {
@@ -627,6 +639,7 @@ async function starte() {
   bindeFenster();
   passeGroesseAn();
   window.addEventListener('resize', passeGroesseAn);
+  beruehrung.addEventListener('change', passeGroesseAn);
 
   programm = new modul.Programm(seiteFuerKern);
   // The first control in tab order has the focus as the window opens, and gets it back after a
@@ -636,6 +649,19 @@ async function starte() {
   await start;
   gestartet = true;
   document.documentElement.dataset.bereit = '';
+  bewahreSeite();
+}
+
+// From the first task on, a service worker keeps the site for visits without a network (sw.js).
+// Where there is none (plain http from another host, some private windows), the page stays a
+// page of the network.
+function bewahreSeite() {
+  if (!('serviceWorker' in navigator)) {
+    return;
+  }
+  navigator.serviceWorker.register('sw.js').catch((fehler) => {
+    console.warn('sw.js:', fehler);
+  });
 }
 
 starte().catch((fehler) => {
