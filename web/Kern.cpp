@@ -23,10 +23,27 @@ namespace {
 
 using emscripten::val;
 
+// Runs `baue` for the page; should it fail (short of memory), the page gets {fehler} with the
+// error box's text instead, as no C++ exception may reach JavaScript.
+template <class F> val FuerDieSeite(F&& baue) noexcept {
+    try {
+        return baue();
+    } catch (...) {
+        const std::string text = form::Fehlertext(std::current_exception());
+        try {
+            val fehler = val::object();
+            fehler.set("fehler", AlsBytes(text));
+            return fehler;
+        } catch (...) {
+            return val::null();
+        }
+    }
+}
+
 // The controls in creation order, which is the tab order of those that take the focus: kind,
 // name, place, size, text, font, visibility, tab order and the step their event runs. Their
 // screen-reader texts come from the handlers (SetzeZugang), with the task filled in.
-val Steuerelemente() {
+val steuerelemente() {
     val liste = val::array();
     for (const form::Steuerelement& s : form::kSteuerelemente) {
         val e = val::object();
@@ -47,7 +64,7 @@ val Steuerelemente() {
 }
 
 // The window as a whole: title, caption, client area, fonts, and the boxes' button.
-val Fenster() {
+val fenster() {
     val f = val::object();
     f.set("titel", AlsBytes(form::kTitel));
     f.set("caption", AlsBytes(form::kCaption));
@@ -58,6 +75,15 @@ val Fenster() {
     f.set("grosseSchriftPixel", form::kGrosseSchriftPixel);
     f.set("ok", AlsBytes(texte::kOk));
     return f;
+}
+
+// What the page asks for at start: the controls and the window.
+val Steuerelemente() {
+    return FuerDieSeite([] { return steuerelemente(); });
+}
+
+val Fenster() {
+    return FuerDieSeite([] { return fenster(); });
 }
 
 // One visit of the page: the engine for the whole of it and the window, which the page builds

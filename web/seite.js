@@ -23,7 +23,13 @@ function alsBytes(text) {
   return Uint8Array.from(bytes);
 }
 
+// The text of the core's error box, where the core could only hand over that.
+class Kerntext extends Error {}
+
 function meldungVon(fehler) {
+  if (fehler instanceof Kerntext) {
+    return fehler.message;
+  }
   if (fehler instanceof Error) {
     return `${fehler.name}: ${fehler.message}`;
   }
@@ -570,6 +576,13 @@ function kasten(art, inhalt) {
   ok.textContent = fenster ? alsText(fenster.ok) : 'OK';
   ok.addEventListener('click', () => dialog.close());
   knoepfe.append(ok);
+  // A click on the box's text, its title or the page behind leaves the focus on "OK", as a
+  // message box keeps it.
+  dialog.addEventListener('mousedown', (e) => {
+    if (e.target !== ok) {
+      e.preventDefault();
+    }
+  });
   dialog.append(titel, koerper, knoepfe);
 
   return new Promise((fertig) => {
@@ -590,13 +603,19 @@ function kasten(art, inhalt) {
       document.body.append(dialog);
       dialog.showModal();
       ok.focus();
-      if (art === 'fehler') {
-        ton(FEHLER_HERTZ, 0.25);
-      }
     } catch (fehler) {
       console.error(fehler);
       dialog.remove();
       fertig();
+      return;
+    }
+    if (art === 'fehler') {
+      // The box stands without its sound, should that fail.
+      try {
+        ton(FEHLER_HERTZ, 0.25);
+      } catch (fehler) {
+        console.error(fehler);
+      }
     }
   });
 }
@@ -625,10 +644,19 @@ function passeGroesseAn() {
   aufloesung.addEventListener('change', passeGroesseAn);
 }
 
+// What the core handed the page at start, or its error box's text ({fehler}; null when not even
+// that could be made).
+function ausKern(wert) {
+  if (wert === null || wert.fehler) {
+    throw new Kerntext(wert === null ? '' : alsText(wert.fehler));
+  }
+  return wert;
+}
+
 async function starte() {
   modul = await Wendaro();
-  fenster = modul.fenster();
-  liste = modul.steuerelemente();
+  fenster = ausKern(modul.fenster());
+  liste = ausKern(modul.steuerelemente());
   document.title = alsText(fenster.caption);
   fensterElement.setAttribute('aria-label', alsText(fenster.caption));
   fensterElement.style.width = `${fenster.clientBreite}px`;
@@ -642,13 +670,16 @@ async function starte() {
   beruehrung.addEventListener('change', passeGroesseAn);
 
   programm = new modul.Programm(seiteFuerKern);
+  // The picture area is drawn as the window first shows, whatever the start brings.
+  seite.bildGeaendert();
   // The first control in tab order has the focus as the window opens, and gets it back after a
   // box at start.
   tabFolge[0]?.focus();
   const start = kern(() => programm.start());
+  // The window is up; a box at start may still be open.
+  document.documentElement.dataset.bereit = '';
   await start;
   gestartet = true;
-  document.documentElement.dataset.bereit = '';
   bewahreSeite();
 }
 

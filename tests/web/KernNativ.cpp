@@ -1,0 +1,145 @@
+// The native core's answers, for the browser tests to hold the WebAssembly build against. Texts
+// are printed in UTF-8.
+//   kern_nativ aufgaben SEED N   the first N tasks from the seed, one a line:
+//                                heading TAB turn TAB picture file TAB correct heading
+//   kern_nativ bild FILE         the picture as the window loads and draws it: "ok WIDTH HEIGHT",
+//                                or the error box's text
+//   kern_nativ layout            the controls: name TAB kind TAB left TAB top TAB width TAB height
+//   kern_nativ fenster           the caption, then the boxes' title
+
+#include "exercise/Uebung.h"
+#include "form/Layout.h"
+#include "form/Regeln.h"
+#include "pictures/Bildhalter.h"
+#include "pictures/Kursbilddatei.h"
+
+#include <iconv.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace wendaro;
+
+std::string Utf8(const std::string& cp1252) {
+    iconv_t cd = iconv_open("UTF-8", "CP1252");
+    if (cd == iconv_t(-1)) {
+        throw std::runtime_error("iconv_open");
+    }
+    std::string ein = cp1252;
+    std::string aus(ein.size() * 4 + 4, '\0');
+    char* e = ein.data();
+    char* a = aus.data();
+    std::size_t eRest = ein.size();
+    std::size_t aRest = aus.size();
+    const std::size_t r = iconv(cd, &e, &eRest, &a, &aRest);
+    iconv_close(cd);
+    if (r == std::size_t(-1)) {
+        throw std::runtime_error("cannot convert");
+    }
+    aus.resize(aus.size() - aRest);
+    return aus;
+}
+
+// The clock of a run seeded with a given time of day.
+struct Saatuhr : Uhr {
+    std::uint32_t saat = 0;
+    std::uint32_t GetTickCount() override { return 0; }
+    std::uint32_t MillisekundenSeitMitternachtUtc() override { return saat; }
+};
+
+// Notes what a task shows.
+struct Notiz : AufgabenAnzeige {
+    std::string kurs, wendung, datei;
+    void ZeigeAktKurs(const std::string& text) override { kurs = text; }
+    void ZeigeVeraenderung(const std::string& text) override { wendung = text; }
+    void LadeKursbild(std::int32_t grad, const std::string& richtung) override {
+        datei = KursbildDatei(grad, richtung);
+    }
+    std::string LiesEndkurs() override { return {}; }
+};
+
+void Aufgaben(std::uint32_t saat, int anzahl) {
+    Saatuhr uhr;
+    uhr.saat = saat;
+    SystemZufall zufall;
+    Uebung uebung(uhr, zufall);
+    uebung.Randomize();
+    Notiz notiz;
+    for (int i = 0; i < anzahl; ++i) {
+        uebung.NeueZahlen(notiz);
+        const Uebungszustand& z = uebung.Zustand();
+        std::printf("%s\t%s\t%s\t%d\n", Utf8(notiz.kurs).c_str(), Utf8(notiz.wendung).c_str(),
+                    notiz.datei.c_str(), RichtigerKurs(z.AktKurs, z.Veraenderung, z.Richtung));
+    }
+}
+
+void Bild(const std::string& datei) {
+    Bildhalter halter(24);
+    try {
+        halter.LadeDatei(datei);
+        const Bitmap* bild = halter.ZuZeichnen();
+        std::printf("ok %d %d\n", bild ? bild->Breite() : 0, bild ? bild->Hoehe() : 0);
+    } catch (...) {
+        std::printf("%s\n", Utf8(form::Fehlertext(std::current_exception())).c_str());
+    }
+}
+
+const char* Artname(form::Art art) {
+    switch (art) {
+    case form::Art::Label:
+        return "Label";
+    case form::Art::Bild:
+        return "Bild";
+    case form::Art::Edit:
+        return "Edit";
+    case form::Art::Button:
+        return "Button";
+    case form::Art::CheckBox:
+        return "CheckBox";
+    }
+    return "?";
+}
+
+void Layout() {
+    for (const form::Steuerelement& s : form::kSteuerelemente) {
+        std::printf("%s\t%s\t%d\t%d\t%d\t%d\n", s.name, Artname(s.art), s.ort.links, s.ort.oben,
+                    s.ort.breite, s.ort.hoehe);
+    }
+}
+
+void Fenster() {
+    std::printf("%s\n%s\n", Utf8(form::kCaption).c_str(), Utf8(form::kTitel).c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string befehl = argc > 1 ? argv[1] : "";
+    try {
+        if (befehl == "aufgaben" && argc == 4) {
+            Aufgaben(std::uint32_t(std::strtoul(argv[2], nullptr, 10)), std::atoi(argv[3]));
+            return 0;
+        }
+        if (befehl == "bild" && argc == 3) {
+            Bild(argv[2]);
+            return 0;
+        }
+        if (befehl == "layout" && argc == 2) {
+            Layout();
+            return 0;
+        }
+        if (befehl == "fenster" && argc == 2) {
+            Fenster();
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kern_nativ: %s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: kern_nativ aufgaben SEED N | bild FILE | layout | fenster\n");
+    return 2;
+}

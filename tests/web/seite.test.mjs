@@ -1,0 +1,614 @@
+// The browser page, driven in Debian's Chromium with Playwright: the site as script/web builds
+// it, served under a sub-path by a small server here that can also withhold or spoil a picture.
+// The native core (kern_nativ, zugangstexte) says what the page must show; djpeg decodes the
+// pictures to compare with. The environment names them: WENDARO_SITE, KERN_NATIV, ZUGANGSTEXTE,
+// DJPEG.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import http from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+const hier = path.dirname(fileURLToPath(import.meta.url));
+const { chromium } = await import(path.join(hier, 'node_modules/playwright-core/index.mjs'));
+
+const site = process.env.WENDARO_SITE;
+const kernNativ = process.env.KERN_NATIV;
+const zugangstexte = process.env.ZUGANGSTEXTE;
+const djpeg = process.env.DJPEG ?? 'djpeg';
+
+const nativ = (...argumente) => execFileSync(kernNativ, argumente, { encoding: 'utf8' });
+const zeilen = (text) => text.split('\n').filter((z) => z !== '');
+
+// A seed is the time of day in milliseconds; the page takes it from Date. This one's first tasks
+// have three different pictures, the second a turn of 450.
+const SAAT = 36_000_125;
+const zeitFuer = (saat) => new Date(Date.UTC(2026, 2, 1) + saat);
+
+// The native engine's first tasks from a seed.
+function aufgaben(saat, anzahl) {
+  return zeilen(nativ('aufgaben', String(saat), String(anzahl))).map((zeile) => {
+    const [kurs, wendung, datei, richtig] = zeile.split('\t');
+    return { kurs, wendung, datei, richtig: Number(richtig) };
+  });
+}
+
+// ---- The server: the site under /wendaro/seite/, with pictures withheld or spoilt on demand ---
+
+const PFAD = '/wendaro/seite/';
+const TYPEN = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.jpg': 'image/jpeg',
+  '.ttf': 'font/ttf',
+};
+// Path below PFAD -> { status, body, typ } instead of the site's file.
+const ersetzt = new Map();
+const anfragen = [];
+let server;
+let basis;
+let browser;
+
+function liefere(anfrage, antwort) {
+  const url = new URL(anfrage.url, 'http://server');
+  anfragen.push(url.pathname);
+  if (!url.pathname.startsWith(PFAD)) {
+    antwort.writeHead(404).end();
+    return;
+  }
+  let datei = decodeURIComponent(url.pathname.slice(PFAD.length)) || 'index.html';
+  const kopf = { 'cache-control': 'no-store' };
+  if (ersetzt.has(datei)) {
+    const e = ersetzt.get(datei);
+    antwort.writeHead(e.status, { ...kopf, 'content-type': e.typ ?? 'application/octet-stream' });
+    antwort.end(e.body ?? '');
+    return;
+  }
+  if (datei.endsWith('/')) {
+    datei += 'index.html';
+  }
+  const voll = path.join(site, path.normalize(datei));
+  let inhalt;
+  try {
+    inhalt = readFileSync(voll);
+  } catch {
+    antwort.writeHead(404, kopf).end();
+    return;
+  }
+  antwort.writeHead(200, { ...kopf, 'content-type': TYPEN[path.extname(voll)] ?? 'application/octet-stream' });
+  antwort.end(inhalt);
+}
+
+before(async () => {
+  server = http.createServer(liefere);
+  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  basis = `http://127.0.0.1:${server.address().port}${PFAD}`;
+  browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: [
+      '--no-sandbox',
+      '--headless',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// ---- A page -----------------------------------------------------------------------------------
+
+// Opens the page with the clock's date fixed at the seed's time of day (so the tasks are known);
+// `pausiert` stops the page's clock as well, to move it by hand. Tones and boxes are noted from
+// outside the page: every tone started and every dialog shown.
+async function oeffne({ saat = SAAT, dpr = 1, pausiert = false, ersetzungen = {}, vorher } = {}) {
+  ersetzt.clear();
+  for (const [datei, e] of Object.entries(ersetzungen)) {
+    ersetzt.set(datei, e);
+  }
+  const kontext = await browser.newContext({
+    viewport: { width: 800, height: 600 },
+    deviceScaleFactor: dpr,
+    permissions: ['clipboard-read', 'clipboard-write'],
+  });
+  if (pausiert) {
+    await kontext.clock.install({ time: zeitFuer(saat) });
+    await kontext.clock.pauseAt(zeitFuer(saat));
+  } else {
+    await kontext.clock.setFixedTime(zeitFuer(saat));
+  }
+  await kontext.addInitScript(() => {
+    window.beobachtet = { toene: [], kaesten: [] };
+    const starte = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function (...a) {
+      window.beobachtet.toene.push(this.frequency.value);
+      return starte.apply(this, a);
+    };
+    const zeige = HTMLDialogElement.prototype.showModal;
+    HTMLDialogElement.prototype.showModal = function () {
+      window.beobachtet.kaesten.push(this.className);
+      return zeige.call(this);
+    };
+  });
+  if (vorher) {
+    await kontext.addInitScript(vorher);
+  }
+  const seite = await kontext.newPage();
+  const fehler = [];
+  seite.on('pageerror', (e) => fehler.push(e));
+  await seite.goto(basis);
+  await seite.waitForSelector('html[data-bereit]', { state: 'attached' });
+  return { kontext, seite, fehler };
+}
+
+const text = (seite, id) => seite.locator(`#${id}`).textContent();
+const beobachtet = (seite) => seite.evaluate(() => structuredClone(window.beobachtet));
+const offenerKasten = (seite) =>
+  seite.evaluate(() => {
+    const d = document.querySelector('dialog[open]');
+    return d ? { art: d.className, text: d.querySelector('.text').innerText } : null;
+  });
+const fokus = (seite) => seite.evaluate(() => document.activeElement?.id ?? '');
+
+// Closes the open box with a key and waits until it is gone and the handler that opened it has
+// gone on.
+async function schliesse(seite, taste) {
+  const kasten = await seite.$('dialog[open]');
+  await seite.keyboard.press(taste);
+  await seite.waitForFunction((k) => !k.isConnected, kasten);
+}
+
+// "Neue Aufgabe", with the canvas emptied first, so that what it shows next is the new picture.
+async function neueAufgabe(seite) {
+  await seite.evaluate(() => {
+    document.querySelector('#Kursbild canvas').width = 0;
+  });
+  await seite.click('#NeuButton');
+}
+
+// The canvas's pixels once it shows a picture: width, height, RGBA bytes.
+async function leinwand(seite) {
+  await seite.waitForFunction(() => document.querySelector('#Kursbild canvas').width > 0);
+  const { breite, hoehe, pixel } = await seite.evaluate(() => {
+    const c = document.querySelector('#Kursbild canvas');
+    const daten = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let binaer = '';
+    for (const b of daten) binaer += String.fromCharCode(b);
+    return { breite: c.width, hoehe: c.height, pixel: btoa(binaer) };
+  });
+  return { breite, hoehe, pixel: Buffer.from(pixel, 'base64') };
+}
+
+// djpeg's decoding of a picture of the site, as the core decodes (float DCT): RGB bytes.
+function djpegVon(datei) {
+  const ppm = execFileSync(djpeg, ['-dct', 'float', '-ppm', path.join(site, datei)]);
+  const kopf = ppm.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  assert.ok(kopf, `djpeg: no PPM for ${datei}`);
+  return { breite: Number(kopf[1]), hoehe: Number(kopf[2]), rgb: ppm.subarray(kopf[0].length) };
+}
+
+function gleichesBild(ist, soll, datei, massstab = 1) {
+  assert.equal(ist.breite, soll.breite * massstab, `${datei}: width`);
+  assert.equal(ist.hoehe, soll.hoehe * massstab, `${datei}: height`);
+  let abweichend = 0;
+  for (let y = 0; y < ist.hoehe; ++y) {
+    for (let x = 0; x < ist.breite; ++x) {
+      const i = (y * ist.breite + x) * 4;
+      const j = (Math.floor(y / massstab) * soll.breite + Math.floor(x / massstab)) * 3;
+      if (ist.pixel[i] !== soll.rgb[j] || ist.pixel[i + 1] !== soll.rgb[j + 1] || ist.pixel[i + 2] !== soll.rgb[j + 2]) {
+        ++abweichend;
+      }
+    }
+  }
+  assert.equal(abweichend, 0, `${datei}: ${abweichend} pixels differ from djpeg's`);
+}
+
+// ---- The tests --------------------------------------------------------------------------------
+
+test('the site: one origin, German, the caption as title, the icon; the first task from the seed', async () => {
+  anfragen.length = 0;
+  const { kontext, seite, fehler } = await oeffne();
+  try {
+    const [caption] = zeilen(nativ('fenster'));
+    assert.equal(await seite.title(), caption);
+    assert.equal(await seite.getAttribute('html', 'lang'), 'de');
+    const symbol = await seite.evaluate(() => document.querySelector('link[rel=icon]').href);
+    const antwort = await seite.request.get(symbol);
+    assert.equal(antwort.status(), 200);
+    assert.match(antwort.headers()['content-type'], /^image\//);
+    // Everything the page loaded came from its own folder.
+    const fremd = anfragen.filter((p) => !p.startsWith(PFAD));
+    assert.deepEqual(fremd, []);
+    const [erste] = aufgaben(SAAT, 1);
+    assert.equal(await text(seite, 'AktKursLabel'), erste.kurs);
+    assert.equal(await fokus(seite), 'EndkursEdit');
+    assert.deepEqual(fehler, []);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test('the same tasks from the same seed as the native engine', async () => {
+  const soll = aufgaben(SAAT, 25);
+  const { kontext, seite } = await oeffne();
+  try {
+    const ist = [];
+    for (let i = 0; i < soll.length; ++i) {
+      if (i > 0) {
+        await seite.click('#NeuButton');
+      }
+      ist.push({ kurs: await text(seite, 'AktKursLabel'), wendung: await text(seite, 'AndersKurslabel') });
+    }
+    assert.deepEqual(ist, soll.map(({ kurs, wendung }) => ({ kurs, wendung })));
+  } finally {
+    await kontext.close();
+  }
+});
+
+test("the task's picture in the canvas is djpeg's decoding of its file", async () => {
+  const soll = aufgaben(SAAT, 4);
+  const { kontext, seite } = await oeffne();
+  try {
+    for (const [i, aufgabe] of soll.entries()) {
+      if (i > 0) {
+        await neueAufgabe(seite);
+      }
+      gleichesBild(await leinwand(seite), djpegVon(aufgabe.datei), aufgabe.datei);
+    }
+  } finally {
+    await kontext.close();
+  }
+});
+
+// The focused control | the field's text before (caret at its end) | the keys, in Playwright's
+// names, or text:X for X typed without a key of its own, as a phone's keyboard or an input
+// method types | tones | verdict boxes | the field's text afterwards. "Fenster" is the window with
+// none of its controls focused. The clipboard holds "7x".
+const TASTEN = `
+EndkursEdit | 123 | Home Delete                                              | 0  | 0 | 23
+EndkursEdit | 123 | Shift+Insert                                             | 0  | 0 | 1237x
+EndkursEdit | 123 | ArrowLeft ArrowLeft 4 Home Shift+ArrowRight 9            | 0  | 0 | 9423
+EndkursEdit | 123 | Backspace                                                | 0  | 0 | 12
+EndkursEdit | 123 | Control+Backspace                                        | 1  | 0 | 123
+EndkursEdit | 30  | Enter                                                    | 1  | 1 |
+EndkursEdit | 30  | NumpadEnter                                              | 1  | 1 |
+EndkursEdit | 30  | Shift+Enter                                              | 1  | 1 |
+EndkursEdit | 30  | Control+Enter                                            | 0  | 1 |
+EndkursEdit | 123 | Escape                                                   | 1  | 0 | 123
+EndkursEdit | 123 | a Shift+A Space - + , . NumpadAdd NumpadDivide text:ä    | 10 | 0 | 123
+EndkursEdit | 123 | Control+v Control+c Control+x Control+z Control+a        | 5  | 0 | 123
+EndkursEdit | 30  | Tab Space                                                | 0  | 1 |
+EndkursEdit | 30  | Shift+Tab Shift+Tab Shift+Tab Space                      | 0  | 1 |
+CheckBox1   | 30  | Tab Enter                                                | 1  | 1 |
+Fenster     | 30  | Enter                                                    | 0  | 1 |
+GoButton    | 30  | Enter                                                    | 0  | 1 |
+GoButton    | 30  | Space                                                    | 0  | 1 |
+GoButton    | 30  | Shift+Enter Control+Enter 5 a Escape Delete Backspace    | 0  | 0 | 30
+NeuButton   | 30  | Enter Space Shift+Enter 5 a Escape                       | 0  | 0 | 30
+CheckBox1   | 30  | Enter Control+Enter 5 a Escape                           | 0  | 0 | 30
+`;
+
+test('the key table: digits in, other characters refused with one beep each, pasting unfiltered', async () => {
+  const { kontext, seite } = await oeffne();
+  try {
+    for (const zeile of zeilen(TASTEN)) {
+      const [element, vorher, tasten, toene, kaesten, nachher] = zeile.split('|').map((s) => s.trim());
+      await seite.fill('#EndkursEdit', vorher);
+      await seite.evaluate((id) => {
+        navigator.clipboard.writeText('7x');
+        const f = document.getElementById('EndkursEdit');
+        f.setSelectionRange(f.value.length, f.value.length);
+        if (id === 'Fenster') {
+          document.activeElement.blur();
+        } else {
+          document.getElementById(id).focus();
+        }
+        window.beobachtet.toene.length = 0;
+        window.beobachtet.kaesten.length = 0;
+      }, element);
+      for (const taste of tasten.split(/\s+/)) {
+        if (taste.startsWith('text:')) {
+          await seite.keyboard.insertText(taste.slice(5));
+        } else {
+          await seite.keyboard.press(taste);
+        }
+      }
+      const b = await beobachtet(seite);
+      // Boxes are closed with Enter as they come; each counts.
+      while (await offenerKasten(seite)) {
+        await schliesse(seite, 'Enter');
+      }
+      assert.equal(b.toene.length, Number(toene), `${zeile}: tones`);
+      assert.equal(b.kaesten.filter((k) => k.includes('urteil')).length, Number(kaesten), `${zeile}: verdicts`);
+      assert.equal(await seite.inputValue('#EndkursEdit'), nachher, `${zeile}: field`);
+    }
+  } finally {
+    await kontext.close();
+  }
+});
+
+test("a verdict names the task's heading, and the time with a decimal comma", async () => {
+  const [erste, zweite] = aufgaben(SAAT, 2);
+  const { kontext, seite } = await oeffne({ pausiert: true });
+  try {
+    const falsch = String((erste.richtig % 360) + 1);
+    await seite.fill('#EndkursEdit', falsch);
+    await kontext.clock.runFor(2345);
+    await seite.press('#EndkursEdit', 'Enter');
+    assert.deepEqual(await offenerKasten(seite), {
+      art: 'kasten urteil',
+      text: `Falsch! Richtig ist ${erste.richtig}!\nBenötigte Zeit: 2,345 Sekunden`,
+    });
+    await schliesse(seite, 'Enter');
+    assert.equal(await text(seite, 'AktKursLabel'), zweite.kurs);
+    await seite.fill('#EndkursEdit', String(zweite.richtig).padStart(4, '0'));
+    await kontext.clock.runFor(7);
+    await seite.press('#EndkursEdit', 'Enter');
+    assert.deepEqual(await offenerKasten(seite), {
+      art: 'kasten urteil',
+      text: 'Richtig!\nBenötigte Zeit: ,007 Sekunden',
+    });
+  } finally {
+    await kontext.close();
+  }
+});
+
+// How a box is opened | the key that closes it | the control with the focus afterwards.
+const KAESTEN = [
+  { oeffnen: 'Enter im Feld', schliessen: 'Enter', zurueck: 'EndkursEdit' },
+  { oeffnen: 'Klick auf OK', schliessen: 'Space', zurueck: 'GoButton' },
+  { oeffnen: 'Neue Aufgabe ohne Bild', schliessen: 'Escape', zurueck: 'NeuButton' },
+];
+
+test('the boxes: Enter, Space and Esc close them, the page behind takes no input, the focus comes back', async () => {
+  const [erste, zweite] = aufgaben(SAAT, 2);
+  assert.notEqual(erste.datei, zweite.datei);
+  for (const fall of KAESTEN) {
+    const fehlt = fall.oeffnen === 'Neue Aufgabe ohne Bild';
+    const { kontext, seite } = await oeffne({
+      ersetzungen: fehlt ? { [zweite.datei]: { status: 404 } } : {},
+    });
+    try {
+      if (fall.oeffnen === 'Enter im Feld') {
+        await seite.press('#EndkursEdit', 'Enter');
+      } else if (fall.oeffnen === 'Klick auf OK') {
+        await seite.click('#GoButton');
+      } else {
+        await seite.focus('#NeuButton');
+        await seite.keyboard.press('Enter');
+      }
+      const kasten = await offenerKasten(seite);
+      assert.equal(kasten?.art, fehlt ? 'kasten fehler' : 'kasten urteil', fall.oeffnen);
+      // Neither a click on "Neue Aufgabe" nor a typed digit reaches the window meanwhile.
+      const neu = await seite.locator('#NeuButton').boundingBox();
+      await seite.mouse.click(neu.x + neu.width / 2, neu.y + neu.height / 2);
+      await seite.keyboard.type('5');
+      assert.ok(await offenerKasten(seite), `${fall.oeffnen}: the box stays open`);
+      await schliesse(seite, fall.schliessen);
+      assert.equal(await offenerKasten(seite), null, `${fall.oeffnen}: ${fall.schliessen} closes it`);
+      assert.equal(await fokus(seite), fall.zurueck, `${fall.oeffnen}: focus`);
+      assert.equal(await text(seite, 'AktKursLabel'), zweite.kurs, `${fall.oeffnen}: one new task`);
+      assert.equal(await seite.inputValue('#EndkursEdit'), '', `${fall.oeffnen}: field`);
+    } finally {
+      await kontext.close();
+    }
+  }
+});
+
+// A picture withheld or spoilt: the error box says what the native core says of the same bytes,
+// and the drill goes on.
+function mitUmbenannterQuantisierung(jpeg) {
+  const kopie = Buffer.from(jpeg);
+  for (let i = 2; i + 4 < kopie.length; ) {
+    const marke = kopie[i + 1];
+    const laenge = kopie.readUInt16BE(i + 2);
+    if (marke === 0xdb) {
+      kopie[i + 4] = (kopie[i + 4] & 0xf0) | 2; // table 0 becomes table 2; table 0 is then missing
+      return kopie;
+    }
+    i += 2 + laenge;
+  }
+  throw new Error('no quantisation table');
+}
+
+test('a missing or broken picture: the error box with the native text, and the drill goes on', async () => {
+  const [erste, zweite] = aufgaben(SAAT, 2);
+  assert.notEqual(erste.datei, zweite.datei);
+  const arbeit = mkdtempSync(path.join(tmpdir(), 'wendaro-web-'));
+  try {
+    const original = readFileSync(path.join(site, erste.datei));
+    const faelle = [
+      { name: 'fehlt', ersetzung: { status: 404 } },
+      { name: 'kein JPEG', ersetzung: { status: 200, body: Buffer.from('kein JPEG'), typ: 'image/jpeg' } },
+      {
+        name: 'Tabelle fehlt',
+        ersetzung: { status: 200, body: mitUmbenannterQuantisierung(original), typ: 'image/jpeg' },
+      },
+    ];
+    for (const fall of faelle) {
+      // The native core reads the same bytes under the same name from a folder of its own.
+      rmSync(path.join(arbeit, 'img'), { recursive: true, force: true });
+      if (fall.ersetzung.body) {
+        execFileSync('mkdir', ['-p', path.join(arbeit, 'img')]);
+        writeFileSync(path.join(arbeit, erste.datei), fall.ersetzung.body);
+      }
+      const nativerText = execFileSync(kernNativ, ['bild', erste.datei], { cwd: arbeit, encoding: 'utf8' }).trim();
+      assert.doesNotMatch(nativerText, /^ok /, fall.name);
+
+      const { kontext, seite } = await oeffne({ ersetzungen: { [erste.datei]: fall.ersetzung } });
+      try {
+        await seite.waitForSelector('dialog[open]');
+        assert.deepEqual(await offenerKasten(seite), { art: 'kasten fehler', text: nativerText }, fall.name);
+        await schliesse(seite, 'Enter');
+        // The task is on show all the same, and the next one comes with its picture.
+        assert.equal(await text(seite, 'AktKursLabel'), erste.kurs, fall.name);
+        await neueAufgabe(seite);
+        assert.equal(await text(seite, 'AktKursLabel'), zweite.kurs, fall.name);
+        gleichesBild(await leinwand(seite), djpegVon(zweite.datei), zweite.datei);
+        assert.equal(await offenerKasten(seite), null, fall.name);
+        const b = await beobachtet(seite);
+        assert.deepEqual(b.kaesten, ['kasten fehler'], fall.name);
+      } finally {
+        await kontext.close();
+      }
+    }
+  } finally {
+    rmSync(arbeit, { recursive: true, force: true });
+  }
+});
+
+test("an error of the page's own code goes to the error box, and the drill goes on", async () => {
+  const { kontext, seite } = await oeffne({
+    vorher: () => {
+      window.AudioContext = function () {
+        throw new Error('kein Ton');
+      };
+    },
+  });
+  try {
+    await seite.press('#EndkursEdit', 'a');
+    assert.deepEqual(await offenerKasten(seite), { art: 'kasten fehler', text: 'Error: kein Ton.' });
+    await schliesse(seite, 'Escape');
+    assert.equal(await fokus(seite), 'EndkursEdit');
+    await seite.keyboard.type('42');
+    assert.equal(await seite.inputValue('#EndkursEdit'), '42');
+  } finally {
+    await kontext.close();
+  }
+});
+
+// The accessibility tree as Chromium hands it to screen readers.
+async function zugang(kontext, seite, selektor) {
+  const cdp = await kontext.newCDPSession(seite);
+  const { root } = await cdp.send('DOM.getDocument');
+  const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: selektor });
+  const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+  const knoten = nodes[0];
+  const eigenschaften = Object.fromEntries((knoten.properties ?? []).map((e) => [e.name, e.value.value]));
+  await cdp.detach();
+  return {
+    rolle: knoten.role?.value,
+    name: knoten.name?.value ?? '',
+    beschreibung: knoten.description?.value ?? '',
+    ...eigenschaften,
+  };
+}
+
+test('the accessibility tree: names and descriptions, the live region, the dialogs', async () => {
+  const { kontext, seite } = await oeffne();
+  try {
+    // Every control says what the core's description of the window says for the task on show.
+    const pruefe = async () => {
+      const kurs = await text(seite, 'AktKursLabel');
+      const wendung = await text(seite, 'AndersKurslabel');
+      for (const zeile of zeilen(execFileSync(zugangstexte, [kurs, wendung], { encoding: 'utf8' }))) {
+        const [name, zugangName, beschreibung] = zeile.split('\t');
+        const knoten = await zugang(kontext, seite, `#${name}`);
+        assert.equal(knoten.name, zugangName, `${name}: name`);
+        assert.equal(knoten.beschreibung, beschreibung ?? '', `${name}: description`);
+      }
+      return (await zugang(kontext, seite, '#EndkursEdit')).beschreibung;
+    };
+    const feld = await zugang(kontext, seite, '#EndkursEdit');
+    assert.equal(feld.rolle, 'textbox');
+    assert.equal(feld.focused, true);
+    // With the turn as text, every label is there to hear.
+    await seite.click('#CheckBox1');
+    await pruefe();
+    // The first task is not announced: the field, focused, says it.
+    const ansage = await zugang(kontext, seite, '#ansage');
+    assert.equal(ansage.live, 'polite');
+    assert.equal(await seite.locator('#ansage').textContent(), '');
+
+    // A new task by "Neue Aufgabe" is announced once, as the field's description names it.
+    await seite.click('#NeuButton');
+    const aufgabe = await pruefe();
+    assert.equal(await seite.locator('#ansage').innerText(), aufgabe);
+    assert.equal(await seite.locator('#ansage > *').count(), 1);
+
+    // The verdict box: an alert dialog named by the title, its text its description.
+    await seite.press('#EndkursEdit', 'Enter');
+    const kasten = await zugang(kontext, seite, 'dialog[open]');
+    assert.equal(kasten.rolle, 'alertdialog');
+    assert.equal(kasten.name, zeilen(nativ('fenster'))[1]);
+    assert.match(kasten.beschreibung, /^Falsch! Richtig ist \d+! Benötigte Zeit: \d*,\d{3} Sekunden$/);
+    assert.equal(kasten.modal, true);
+    const knopf = await zugang(kontext, seite, 'dialog[open] button');
+    assert.equal(knopf.focused, true);
+    await schliesse(seite, 'Enter');
+    // The next task is announced, and the field, focused again, keeps it to itself meanwhile.
+    const neu = await seite.locator('#ansage').innerText();
+    assert.notEqual(neu, aufgabe);
+    assert.equal((await zugang(kontext, seite, '#EndkursEdit')).beschreibung, '');
+    await seite.focus('#GoButton');
+    assert.equal(await pruefe(), neu);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test("1x and 2x device pixels: the layout's places, and the picture's pixels grown whole", async () => {
+  const layout = zeilen(nativ('layout')).map((z) => z.split('\t'));
+  const [erste] = aufgaben(SAAT, 1);
+  for (const dpr of [1, 2]) {
+    const { kontext, seite } = await oeffne({ dpr });
+    try {
+      await leinwand(seite);
+      // The turn as text too, so that every control is on show.
+      await seite.click('#CheckBox1');
+      const orte = await seite.evaluate(() => {
+        const fenster = document.getElementById('fenster');
+        const f = fenster.getBoundingClientRect();
+        return [...fenster.children].map((e) => {
+          const r = e.getBoundingClientRect();
+          return [r.left - f.left - fenster.clientLeft, r.top - f.top - fenster.clientTop, r.width, r.height, e.hidden];
+        });
+      });
+      assert.equal(orte.length, layout.length);
+      for (const [i, [name, art, links, oben, breite, hoehe]] of layout.entries()) {
+        const [x, y, b, h, versteckt] = orte[i];
+        assert.deepEqual([x, y], [Number(links), Number(oben)], `${name} at ${dpr}x: place`);
+        // A label fits its text; the others have the layout's size.
+        if (art !== 'Label' && !versteckt) {
+          assert.deepEqual([b, h], [Number(breite), Number(hoehe)], `${name} at ${dpr}x: size`);
+        }
+      }
+      // What the screen shows of the picture area: each picture pixel as dpr x dpr device pixels.
+      const bereich = await seite.locator('#Kursbild').boundingBox();
+      const png = await seite.screenshot({ clip: bereich });
+      const geschirmt = await seite.evaluate(async (b64) => {
+        const bild = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
+        const c = new OffscreenCanvas(bild.width, bild.height);
+        const g = c.getContext('2d');
+        g.drawImage(bild, 0, 0);
+        const daten = g.getImageData(0, 0, bild.width, bild.height).data;
+        let binaer = '';
+        for (const b of daten) binaer += String.fromCharCode(b);
+        return { breite: bild.width, hoehe: bild.height, pixel: btoa(binaer) };
+      }, png.toString('base64'));
+      gleichesBild(
+        { ...geschirmt, pixel: Buffer.from(geschirmt.pixel, 'base64') },
+        djpegVon(erste.datei),
+        `${erste.datei} at ${dpr}x`,
+        dpr,
+      );
+    } finally {
+      await kontext.close();
+    }
+  }
+});
