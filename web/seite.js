@@ -653,7 +653,24 @@ function ausKern(wert) {
   return wert;
 }
 
+// Under a service worker, the pictures of its cache, by address, for the core's synchronous
+// reading (pictures/Datei_web.cpp); null without one, or should it not answer within a second.
+function holeVorrat() {
+  const dienst = navigator.serviceWorker?.controller;
+  if (!dienst) {
+    return Promise.resolve(null);
+  }
+  return new Promise((fertig) => {
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = (e) => fertig(e.data instanceof Map ? e.data : null);
+    setTimeout(() => fertig(null), 1000);
+    dienst.postMessage('bilder', [kanal.port2]);
+  });
+}
+
 async function starte() {
+  // Asked for while the module loads.
+  const vorrat = holeVorrat();
   modul = await Wendaro();
   fenster = ausKern(modul.fenster());
   liste = ausKern(modul.steuerelemente());
@@ -669,6 +686,7 @@ async function starte() {
   window.addEventListener('resize', passeGroesseAn);
   beruehrung.addEventListener('change', passeGroesseAn);
 
+  modul.wendaroVorrat = await vorrat;
   programm = new modul.Programm(seiteFuerKern);
   // The picture area is drawn as the window first shows, whatever the start brings.
   seite.bildGeaendert();
@@ -690,6 +708,11 @@ function bewahreSeite() {
   if (!('serviceWorker' in navigator)) {
     return;
   }
+  // The first visit: once the new worker has taken over, its pictures serve the rest of it, should
+  // the network go.
+  navigator.serviceWorker.addEventListener('controllerchange', async () => {
+    modul.wendaroVorrat = (await holeVorrat()) ?? modul.wendaroVorrat;
+  });
   navigator.serviceWorker.register('sw.js').catch((fehler) => {
     console.warn('sw.js:', fehler);
   });

@@ -57,6 +57,31 @@ self.addEventListener('fetch', (ereignis) => {
   // Everything else goes to the network as if there were no service worker.
 });
 
+// The page reads the pictures synchronously, as the core needs them, and Chromium hands no
+// synchronous request to a service worker: the page asks once for the pictures of this cache,
+// the files in img/, and reads them from its own copy (pictures/Datei_web.cpp). The answer maps
+// each picture's address to its bytes.
+self.addEventListener('message', (ereignis) => {
+  const antwort = ereignis.ports[0];
+  if (ereignis.data !== 'bilder' || !antwort) {
+    return;
+  }
+  ereignis.waitUntil(
+    (async () => {
+      const vorrat = await caches.open(VORRAT);
+      const bilder = new Map();
+      for (const datei of DATEIEN.filter((d) => d.startsWith('img/'))) {
+        const adresse = new URL(datei, ORDNER).href;
+        const gespeichert = await vorrat.match(adresse, { ignoreVary: true });
+        if (gespeichert?.ok) {
+          bilder.set(adresse, new Uint8Array(await gespeichert.arrayBuffer()));
+        }
+      }
+      antwort.postMessage(bilder);
+    })(),
+  );
+});
+
 // The build's file from its cache, or, should the browser have dropped the cache, from the server.
 async function ausVorrat(adresse, anfrage) {
   const vorrat = await caches.open(VORRAT);
