@@ -1,4 +1,4 @@
-# The Windows icon, made by win32/symbol_ico.py from the same PNG files as the Linux icon: for
+# The Windows icon, made by cmake/symbol_ico.py from the same PNG files as the Linux icon: for
 # the Windows program, and for the Linux build's test that compares their pixels.
 #   wendaro_symbol_ico(OUTPUT.ico)
 
@@ -12,8 +12,9 @@ function(wendaro_symbol_ico ausgabe)
     endforeach()
     add_custom_command(
         OUTPUT ${ausgabe}
-        COMMAND ${WENDARO_DEBIAN_PYTHON3} ${PROJECT_SOURCE_DIR}/win32/symbol_ico.py ${ausgabe} ${icons}
-        DEPENDS ${PROJECT_SOURCE_DIR}/win32/symbol_ico.py ${icons}
+        COMMAND ${WENDARO_DEBIAN_PYTHON3} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/symbol_ico.py ${ausgabe}
+                ${icons}
+        DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/symbol_ico.py ${icons}
         COMMENT "Making the Windows icon from its PNG files"
         VERBATIM
     )

@@ -7,7 +7,7 @@ enable_language(C RC)
 # Symbols stay out of the program that is shipped.
 add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
 
-# The icon, made from the same PNG files as the Linux program's (win32/symbol_ico.py), and the
+# The icon, made from the same PNG files as the Linux program's (cmake/symbol_ico.py), and the
 # manifest with the project's version; the resource scripts find both in this folder.
 include(cmake/SymbolIco.cmake)
 set(WENDARO_RESSOURCEN ${CMAKE_BINARY_DIR}/ressourcen)

@@ -224,7 +224,7 @@ function binde(s, index, element) {
           return;
         }
         e.preventDefault();
-        if (modul.enterKlickt(s.art, e.shiftKey, e.ctrlKey, e.altKey)) {
+        if (kern(() => modul.enterKlickt(s.art, e.shiftKey, e.ctrlKey, e.altKey)) === true) {
           kern(() => programm.klick(s.ereignis));
         }
       }),
@@ -233,9 +233,10 @@ function binde(s, index, element) {
 }
 
 // Which character a key types, as the desktop's keyboards type it: Enter a carriage return
-// (with Ctrl a line feed), Backspace 8 (with Ctrl 127), Esc 27, Ctrl with a letter or one of
-// @ [ \ ] ^ _ its control character, the other keys their printed character. Keys without one
-// (Tab, arrows, Delete, Home, F-keys) and Alt or Meta combinations type nothing.
+// (with Ctrl a line feed), Backspace 8 (with Ctrl 127), Esc 27, Space a blank (with Ctrl too),
+// Ctrl with a letter or one of @ [ \ ] ^ _ its control character, the other keys their printed
+// character. Keys without one (Tab, arrows, Delete, Home, F-keys), Ctrl with a digit or another
+// sign, and Alt or Meta combinations type nothing.
 function getippt(e) {
   const altGr = e.getModifierState('AltGraph');
   if (e.metaKey || (e.altKey && !altGr)) {
@@ -248,6 +249,8 @@ function getippt(e) {
       return e.ctrlKey ? '\x7f' : '\b';
     case 'Escape':
       return '\x1b';
+    case ' ':
+      return ' ';
     default:
       break;
   }
@@ -282,6 +285,10 @@ function bindeFeld(index, feld) {
         if (ergebnis > 0) {
           feld.setRangeText(alsText(Uint8Array.of(ergebnis)), feld.selectionStart, feld.selectionEnd, 'end');
         }
+      } else if (zeichen === '\b' && e.key !== 'Backspace') {
+        // A backspace typed by another key (Ctrl+H) deletes as Backspace does.
+        e.preventDefault();
+        loescheZurueck(feld);
       } else if (zeichen >= ' ' && zeichen !== '\x7f') {
         erwartet = zeichen;
       }
@@ -332,6 +339,17 @@ function bindeFeld(index, feld) {
   );
 }
 
+// Deletes the selection, or else the character before the caret.
+function loescheZurueck(feld) {
+  const anfang = feld.selectionStart;
+  const ende = feld.selectionEnd;
+  if (anfang !== ende) {
+    feld.setRangeText('', anfang, ende, 'end');
+  } else if (anfang > 0) {
+    feld.setRangeText('', anfang - 1, anfang, 'end');
+  }
+}
+
 // The characters of `text` that the key filter lets through; each refused one beeps.
 function filtere(index, text) {
   let durch = '';
@@ -378,7 +396,10 @@ function bindeFenster() {
       if (fokus && fokus !== document.body && fokus !== fensterElement) {
         return;
       }
-      kern(() => programm.taste(-1, e.keyCode, -1));
+      const ergebnis = kern(() => programm.taste(-1, e.keyCode, -1));
+      if (typeof ergebnis !== 'number') {
+        e.preventDefault(); // the key opened a box, whose button must not take it as well
+      }
     }),
   );
 }

@@ -1,10 +1,9 @@
 #include "win32/Fehlergrenze.h"
 
 #include "form/Regeln.h"
-#include "win32/Plattform.h"
+#include "win32/Dialoge.h"
 
 #include <deque>
-#include <string>
 
 namespace wendaro {
 
@@ -12,14 +11,6 @@ namespace {
 
 HWND fehlerfenster = nullptr;
 std::deque<std::exception_ptr> nachgereicht;
-
-std::string Boxtext(std::exception_ptr fehler) noexcept {
-    try {
-        return form::MitSchlusspunkt(form::Fehlermeldung(fehler));
-    } catch (...) {
-        return {}; // no memory even for the message: the box still comes, empty
-    }
-}
 
 } // namespace
 
@@ -30,7 +21,11 @@ void SetzeFehlerfenster(HWND fenster) {
 void ZeigeFehler(std::exception_ptr fehler) noexcept {
     // Before the window shows, the box stands alone and the window waits for it.
     HWND besitzer = fehlerfenster && IsWindowVisible(fehlerfenster) ? fehlerfenster : nullptr;
-    ZeigeFehlerbox(besitzer, Boxtext(fehler));
+    // The box's own conversion may run short of memory; nothing may leave this function.
+    try {
+        Fehlerbox(besitzer, form::Fehlertext(fehler));
+    } catch (...) {
+    }
 }
 
 void MeldeNachDemZeichnen(std::exception_ptr fehler) noexcept {

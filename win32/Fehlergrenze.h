@@ -2,8 +2,7 @@
 
 // The one boundary at which errors of our handlers and paints are caught, before they can reach
 // the window system's frames (no C++ exception may leave a window procedure), and handed to the
-// error box. The message and its closing "." follow the rule both front ends share
-// (form/Regeln.h).
+// error box, whose text every front end takes from form::Fehlertext.
 
 #include <exception>
 

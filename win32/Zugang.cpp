@@ -1,5 +1,7 @@
 #include "win32/Zugang.h"
 
+#include <algorithm>
+
 #include <initguid.h>
 
 #include <oleacc.h>
@@ -48,41 +50,64 @@ void Zugang::Verbinde() {
             dienste_ = static_cast<IAccPropServices*>(dienste);
         }
     }
-    for (const Angabe& angabe : vorgemerkt_) {
-        setze(angabe);
+    for (const Angabe& angabe : angaben_) {
+        if (!angabe.text.empty()) {
+            annotiere(angabe);
+        }
     }
-    vorgemerkt_.clear();
+    if (angekuendigt_) {
+        KuendigeAn(angekuendigt_);
+        angekuendigt_ = nullptr;
+    }
 }
 
 void Zugang::Benenne(HWND steuerelement, const std::wstring& name) {
-    setze({steuerelement, false, name});
+    setze(steuerelement, false, name);
 }
 
 void Zugang::Beschreibe(HWND steuerelement, const std::wstring& beschreibung) {
-    setze({steuerelement, true, beschreibung});
+    setze(steuerelement, true, beschreibung);
 }
 
-void Zugang::setze(const Angabe& angabe) {
+void Zugang::KuendigeAn(HWND steuerelement) {
     if (!verbunden_) {
-        for (Angabe& vorher : vorgemerkt_) {
-            if (vorher.steuerelement == angabe.steuerelement &&
-                vorher.beschreibung == angabe.beschreibung) {
-                vorher.text = angabe.text;
-                return;
-            }
-        }
-        vorgemerkt_.push_back(angabe);
+        angekuendigt_ = steuerelement;
         return;
     }
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, steuerelement, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Zugang::setze(HWND steuerelement, bool beschreibung, const std::wstring& text) {
+    auto angabe = std::find_if(angaben_.begin(), angaben_.end(), [&](const Angabe& a) {
+        return a.steuerelement == steuerelement && a.beschreibung == beschreibung;
+    });
+    if (angabe == angaben_.end()) {
+        if (text.empty()) {
+            return; // nothing to take away
+        }
+        angabe = angaben_.insert(angaben_.end(), {steuerelement, beschreibung, text});
+    } else if (angabe->text == text) {
+        return;
+    } else {
+        angabe->text = text;
+    }
+    if (verbunden_) {
+        annotiere(*angabe);
+    }
+}
+
+void Zugang::annotiere(const Angabe& angabe) {
     if (!dienste_) {
         return;
     }
-    dienste_->SetHwndPropStr(angabe.steuerelement, DWORD(OBJID_CLIENT), CHILDID_SELF,
-                             angabe.beschreibung ? PROPID_ACC_DESCRIPTION : PROPID_ACC_NAME,
-                             angabe.text.c_str());
-    if (angabe.beschreibung) {
-        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, angabe.steuerelement, OBJID_CLIENT,
-                       CHILDID_SELF);
+    const MSAAPROPID eigenschaft = angabe.beschreibung ? PROPID_ACC_DESCRIPTION : PROPID_ACC_NAME;
+    if (angabe.text.empty()) {
+        // The control's own text again, or none.
+        dienste_->ClearHwndProps(angabe.steuerelement, DWORD(OBJID_CLIENT), CHILDID_SELF,
+                                 &eigenschaft, 1);
+    } else {
+        dienste_->SetHwndPropStr(angabe.steuerelement, DWORD(OBJID_CLIENT), CHILDID_SELF,
+                                 eigenschaft, angabe.text.c_str());
     }
 }
 

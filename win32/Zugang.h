@@ -23,12 +23,17 @@ public:
     Zugang(const Zugang&) = delete;
     Zugang& operator=(const Zugang&) = delete;
 
-    // Loads COM and the services, once, and hands them what has been annotated so far.
+    // Loads COM and the services, once, and hands them what has been annotated so far; an
+    // announcement made before is made again, as the screen reader met the control without its
+    // texts.
     void Verbinde();
 
+    // The control's name and description; an empty one takes the annotation away.
     void Benenne(HWND steuerelement, const std::wstring& name);
-    // Sets the description and tells listening screen readers that it changed.
     void Beschreibe(HWND steuerelement, const std::wstring& beschreibung);
+    // Tells listening screen readers that the control's description changed, so that the one
+    // holding the focus says it.
+    void KuendigeAn(HWND steuerelement);
 
 private:
     struct Angabe {
@@ -36,14 +41,17 @@ private:
         bool beschreibung; // or the name
         std::wstring text;
     };
-    void setze(const Angabe& angabe);
+    void setze(HWND steuerelement, bool beschreibung, const std::wstring& text);
+    void annotiere(const Angabe& angabe);
 
     bool verbunden_ = false;
     HMODULE ole32_ = nullptr;
     bool comEigenes_ = false;
     IAccPropServices* dienste_ = nullptr;
-    // Until connected: the latest name and description of each control.
-    std::vector<Angabe> vorgemerkt_;
+    // The latest name and description of each control that has had one; until connected, the
+    // control last announced.
+    std::vector<Angabe> angaben_;
+    HWND angekuendigt_ = nullptr;
 };
 
 } // namespace wendaro

@@ -12,43 +12,9 @@ glocke=$(readlink -f "$3")
 source "$(dirname "$0")/x11.sh"
 x11_starte || fehler "no X display with openbox"
 
-# Each line: the control that holds the focus | the field's text before (cursor at its end) |
-# the keys, in xdotool's names | bells | verdict boxes | the field's text afterwards.
-# The clipboard holds "7x" before every line.
-tabelle='
-EndkursEdit | 123 | Home Delete                                           | 0 | 0 | 23
-EndkursEdit | 123 | Home KP_Delete                                        | 0 | 0 | 23
-EndkursEdit | 123 | Home ctrl+Delete                                      | 0 | 0 |
-EndkursEdit | 123 | Home shift+End shift+Delete End shift+Insert shift+Insert | 0 | 0 | 123123
-EndkursEdit | 123 | Home shift+End ctrl+Insert End shift+Insert           | 0 | 0 | 123123
-EndkursEdit | 123 | shift+Insert                                          | 0 | 0 | 1237x
-EndkursEdit | 123 | Left Left 4                                           | 0 | 0 | 1423
-EndkursEdit | 123 | Home shift+Right 9                                    | 0 | 0 | 923
-EndkursEdit | 123 | Home End Prior Next Up Down Insert F1 F12 shift+F1 ctrl+F5 shift+Prior Shift_L Control_L Alt_L | 0 | 0 | 123
-EndkursEdit | 123 | BackSpace                                             | 0 | 0 | 12
-EndkursEdit | 123 | shift+BackSpace                                       | 0 | 0 | 12
-EndkursEdit | 123 | ctrl+h                                                | 0 | 0 | 12
-EndkursEdit | 123 | ctrl+BackSpace                                        | 1 | 0 | 123
-EndkursEdit | 30  | Return                                                | 1 | 1 |
-EndkursEdit | 30  | KP_Enter                                              | 1 | 1 |
-EndkursEdit | 30  | shift+Return                                          | 1 | 1 |
-EndkursEdit | 30  | ctrl+Return                                           | 0 | 1 |
-EndkursEdit | 30  | ctrl+KP_Enter                                         | 0 | 1 |
-EndkursEdit | 123 | ctrl+j                                                | 0 | 0 | 123
-EndkursEdit | 123 | Escape                                                | 1 | 0 | 123
-EndkursEdit | 123 | a shift+a space shift+space minus plus comma period KP_Add KP_Divide | 10 | 0 | 123
-EndkursEdit | 123 | ctrl+space                                            | 1 | 0 | 123
-EndkursEdit | 123 | ctrl+v ctrl+c ctrl+x ctrl+z ctrl+a ctrl+bracketleft   | 6 | 0 | 123
-EndkursEdit | 123 | ctrl+2 ctrl+3 ctrl+8 ctrl+slash ctrl+comma            | 0 | 0 | 123
-EndkursEdit | 123 | alt+a alt+1                                           | 0 | 0 | 123
-EndkursEdit | 30  | Tab space                                             | 0 | 1 |
-GoButton    | 30  | Return                                                | 0 | 1 |
-GoButton    | 30  | KP_Enter                                              | 0 | 1 |
-GoButton    | 30  | space                                                 | 0 | 1 |
-GoButton    | 30  | shift+Return ctrl+Return 5 a Escape Delete BackSpace  | 0 | 0 | 30
-NeuButton   | 30  | Return space shift+Return ctrl+Return 5 a Escape Delete | 0 | 0 | 30
-CheckBox1   | 30  | Return ctrl+Return space space 5 a Escape Delete      | 0 | 0 | 30
-'
+# The rows of the shared key table (tests/support/tasten.tabelle) that hold for this program.
+tabelle=$(tastentabelle linux) || fehler "cannot read the key table"
+[[ -n "$tabelle" ]] || fehler "the key table has no rows for linux"
 
 glocke_starte "$glocke"
 programm_starte lauf

@@ -51,6 +51,22 @@ x11_fenstermanager_da() {
     [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *window* ]]
 }
 
+# tastentabelle RUN: the rows of the shared key table (tests/support/tasten.tabelle) that hold in
+# RUN (linux or wine), without the column that says where a row holds.
+tastentabelle() {
+    awk -F'|' -v lauf="$1" '
+        /^[[:space:]]*(#|$)/ { next }
+        {
+            wo = $1
+            gsub(/[[:space:]]/, "", wo)
+            if (wo != "beide" && wo != "linux" && wo != "wine") {
+                print "tasten.tabelle:" NR ": unknown run \"" wo "\"" > "/dev/stderr"
+                exit 1
+            }
+            if (wo == "beide" || wo == lauf) { sub(/^[^|]*\|/, ""); print }
+        }' "$(dirname "${BASH_SOURCE[0]}")/../support/tasten.tabelle"
+}
+
 # Waits for a visible window whose name matches the pattern; prints its id.
 warte_auf() {
     local muster=$1 id

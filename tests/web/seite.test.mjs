@@ -275,39 +275,81 @@ test("the task's picture in the canvas is djpeg's decoding of its file", async (
   }
 });
 
-// The focused control | the field's text before (caret at its end) | the keys, in Playwright's
-// names, or text:X for X typed without a key of its own, as a phone's keyboard or an input
-// method types | tones | verdict boxes | the field's text afterwards. "Fenster" is the window with
-// none of its controls focused. The clipboard holds "7x".
-const TASTEN = `
-EndkursEdit | 123 | Home Delete                                              | 0  | 0 | 23
-EndkursEdit | 123 | Shift+Insert                                             | 0  | 0 | 1237x
-EndkursEdit | 123 | ArrowLeft ArrowLeft 4 Home Shift+ArrowRight 9            | 0  | 0 | 9423
-EndkursEdit | 123 | Backspace                                                | 0  | 0 | 12
-EndkursEdit | 123 | Control+Backspace                                        | 1  | 0 | 123
-EndkursEdit | 30  | Enter                                                    | 1  | 1 |
-EndkursEdit | 30  | NumpadEnter                                              | 1  | 1 |
-EndkursEdit | 30  | Shift+Enter                                              | 1  | 1 |
-EndkursEdit | 30  | Control+Enter                                            | 0  | 1 |
-EndkursEdit | 123 | Escape                                                   | 1  | 0 | 123
-EndkursEdit | 123 | a Shift+A Space - + , . NumpadAdd NumpadDivide text:ä    | 10 | 0 | 123
-EndkursEdit | 123 | Control+v Control+c Control+x Control+z Control+a        | 5  | 0 | 123
-EndkursEdit | 30  | Tab Space                                                | 0  | 1 |
+// The key table the desktop programs' tests share (tests/support/tasten.tabelle): the rows that
+// hold for the Linux program hold for the page too. Its keys are xdotool's names; Playwright's are
+// these.
+const TASTENNAMEN = {
+  Return: 'Enter',
+  KP_Enter: 'NumpadEnter',
+  BackSpace: 'Backspace',
+  KP_Delete: 'Delete',
+  Left: 'ArrowLeft',
+  Right: 'ArrowRight',
+  Up: 'ArrowUp',
+  Down: 'ArrowDown',
+  Prior: 'PageUp',
+  Next: 'PageDown',
+  Shift_L: 'Shift',
+  Control_L: 'Control',
+  Alt_L: 'Alt',
+  space: 'Space',
+  minus: '-',
+  plus: '+',
+  comma: ',',
+  period: '.',
+  slash: '/',
+  bracketleft: '[',
+  KP_Add: 'NumpadAdd',
+  KP_Divide: 'NumpadDivide',
+};
+const MODIFIKATOREN = { shift: 'Shift', ctrl: 'Control', alt: 'Alt' };
+
+function playwrightTaste(xdotool) {
+  const teile = xdotool.split('+');
+  const taste = teile.pop();
+  const name = TASTENNAMEN[taste] ?? taste;
+  return [...teile.map((m) => MODIFIKATOREN[m]), name].join('+');
+}
+
+function geteilteTastentabelle() {
+  const zeilen_ = readFileSync(path.join(hier, '../support/tasten.tabelle'), 'utf8').split('\n');
+  const tabelle = [];
+  for (const zeile of zeilen_) {
+    if (/^\s*(#|$)/.test(zeile)) {
+      continue;
+    }
+    const [wo, ...rest] = zeile.split('|');
+    if (wo.trim() === 'beide' || wo.trim() === 'linux') {
+      const [element, vorher, tasten, toene, kaesten, nachher] = rest.map((t) => t.trim());
+      tabelle.push({ element, vorher, tasten: tasten.split(/\s+/).map(playwrightTaste), toene, kaesten, nachher });
+    }
+  }
+  return tabelle;
+}
+
+// The page's own rows, in Playwright's names: text:X is X typed without a key of its own, as a
+// phone's keyboard or an input method types it; "Fenster" is the window with none of its
+// controls focused; Tab goes round the four controls.
+const SEITENTASTEN = `
+EndkursEdit | 123 | text:ä text:x text:7                                     | 2  | 0 | 1237
 EndkursEdit | 30  | Shift+Tab Shift+Tab Shift+Tab Space                      | 0  | 1 |
 CheckBox1   | 30  | Tab Enter                                                | 1  | 1 |
 Fenster     | 30  | Enter                                                    | 0  | 1 |
-GoButton    | 30  | Enter                                                    | 0  | 1 |
-GoButton    | 30  | Space                                                    | 0  | 1 |
-GoButton    | 30  | Shift+Enter Control+Enter 5 a Escape Delete Backspace    | 0  | 0 | 30
-NeuButton   | 30  | Enter Space Shift+Enter 5 a Escape                       | 0  | 0 | 30
-CheckBox1   | 30  | Enter Control+Enter 5 a Escape                           | 0  | 0 | 30
 `;
 
 test('the key table: digits in, other characters refused with one beep each, pasting unfiltered', async () => {
+  const tabelle = [
+    ...geteilteTastentabelle(),
+    ...zeilen(SEITENTASTEN).map((zeile) => {
+      const [element, vorher, tasten, toene, kaesten, nachher] = zeile.split('|').map((t) => t.trim());
+      return { element, vorher, tasten: tasten.split(/\s+/), toene, kaesten, nachher };
+    }),
+  ];
+  assert.ok(tabelle.length > 30);
   const { kontext, seite } = await oeffne();
   try {
-    for (const zeile of zeilen(TASTEN)) {
-      const [element, vorher, tasten, toene, kaesten, nachher] = zeile.split('|').map((s) => s.trim());
+    for (const { element, vorher, tasten, toene, kaesten, nachher } of tabelle) {
+      const zeile = `${element} | ${vorher} | ${tasten.join(' ')}`;
       await seite.fill('#EndkursEdit', vorher);
       await seite.evaluate((id) => {
         navigator.clipboard.writeText('7x');
@@ -321,7 +363,7 @@ test('the key table: digits in, other characters refused with one beep each, pas
         window.beobachtet.toene.length = 0;
         window.beobachtet.kaesten.length = 0;
       }, element);
-      for (const taste of tasten.split(/\s+/)) {
+      for (const taste of tasten) {
         if (taste.startsWith('text:')) {
           await seite.keyboard.insertText(taste.slice(5));
         } else {

@@ -14,9 +14,25 @@
 // has the keyboard focus in the window's thread (0 when none); "bedienbar" whether it takes input
 // (a modal box disables its owner), "besitzer" its owner window. Texts come by WM_GETTEXT, which
 // Windows carries across processes; line breaks are written as \r and \n.
-// Exit status 1 when no window matches.
+// After each child's line, what a screen reader reads of it through Microsoft Active
+// Accessibility, the name and the description of its client object:
+//   zugang HWND name=TEXT
+//   zugang HWND beschreibung=TEXT
+// (or "zugang HWND fehler=HRESULT" when there is no such object). Exit status 1 when no window
+// matches.
+//
+//   fensterliste --ansagen N MS
+//
+// Listens to what screen readers are told of any other program's controls, until N controls'
+// descriptions have changed or MS milliseconds have passed: prints "bereit" once listening, then
+// a line "ansage HWND" for each control whose description changed
+// (EVENT_OBJECT_DESCRIPTIONCHANGE).
 
 #include <windows.h>
+
+#include <initguid.h>
+
+#include <oleacc.h>
 
 #include <string>
 
@@ -71,6 +87,36 @@ void schreibe(const std::string& zeile) {
               nullptr);
 }
 
+// What a screen reader reads of a control: the name and description of its client object, as
+// Microsoft Active Accessibility hands them to another process.
+void zugang(HWND w) {
+    IAccessible* objekt = nullptr;
+    const HRESULT geholt = AccessibleObjectFromWindow(w, DWORD(OBJID_CLIENT), IID_IAccessible,
+                                                      reinterpret_cast<void**>(&objekt));
+    if (FAILED(geholt) || !objekt) {
+        char puffer[16];
+        wsprintfA(puffer, "%lx", static_cast<unsigned long>(geholt));
+        schreibe("zugang " + griff(w) + " fehler=" + puffer);
+        return;
+    }
+    VARIANT selbst;
+    VariantInit(&selbst);
+    selbst.vt = VT_I4;
+    selbst.lVal = CHILDID_SELF;
+    const auto lies = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*frage)(VARIANT, BSTR*)) {
+        BSTR wert = nullptr;
+        std::wstring text;
+        if (SUCCEEDED((objekt->*frage)(selbst, &wert)) && wert) {
+            text.assign(wert, SysStringLen(wert));
+        }
+        SysFreeString(wert);
+        return utf8(text);
+    };
+    schreibe("zugang " + griff(w) + " name=" + lies(&IAccessible::get_accName));
+    schreibe("zugang " + griff(w) + " beschreibung=" + lies(&IAccessible::get_accDescription));
+    objekt->Release();
+}
+
 struct Suche {
     std::wstring titel;
     int gefunden = 0;
@@ -87,6 +133,7 @@ BOOL CALLBACK Kind(HWND w, LPARAM) {
     schreibe("kind " + griff(w) + " klasse=" + utf8(klasse) + " id=" + zahl(GetDlgCtrlID(w)) +
              " sichtbar=" + zahl(IsWindowVisible(w) ? 1 : 0) + " ort=" + rechteck(r) +
              " haken=" + zahl(haken == BST_CHECKED ? 1 : 0) + " text=" + utf8(text(w)));
+    zugang(w);
     return TRUE;
 }
 
@@ -117,15 +164,51 @@ BOOL CALLBACK Oben(HWND w, LPARAM daten) {
     return TRUE;
 }
 
+int ansagen = 0;
+
+void CALLBACK Ansage(HWINEVENTHOOK, DWORD, HWND w, LONG objekt, LONG kind, DWORD, DWORD) {
+    if (objekt == OBJID_CLIENT && kind == CHILDID_SELF) {
+        schreibe("ansage " + griff(w));
+        ++ansagen;
+    }
+}
+
+int Lausche(int anzahl, DWORD millisekunden) {
+    HWINEVENTHOOK haken =
+        SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                        Ansage, 0, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    if (!haken) {
+        return 1;
+    }
+    schreibe("bereit");
+    // Events to a hook out of context come as messages to this thread.
+    const ULONGLONG ende = GetTickCount64() + millisekunden;
+    for (ULONGLONG jetzt = GetTickCount64(); jetzt < ende && ansagen < anzahl;
+         jetzt = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, DWORD(ende - jetzt), QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageW(&msg);
+        }
+    }
+    UnhookWinEvent(haken);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 4 && std::wstring(argv[1]) == L"--ansagen") {
+        return Lausche(_wtoi(argv[2]), DWORD(_wtoi(argv[3])));
+    }
     if (argc != 2) {
-        schreibe("usage: fensterliste TITLE");
+        schreibe("usage: fensterliste TITLE | fensterliste --ansagen N MS");
         return 2;
     }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     Suche suche;
     suche.titel = argv[1];
     EnumWindows(Oben, reinterpret_cast<LPARAM>(&suche));
+    CoUninitialize();
     return suche.gefunden ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// The Windows icon file, made at build time by win32/symbol_ico.py, against the pixels the Linux
+// The Windows icon file, made at build time by cmake/symbol_ico.py, against the pixels the Linux
 // program's icon is made of (ui/SymbolPixel.h, taken from the same PNG files by Qt): each of the
 // four images 32 bits a pixel with alpha, the same pixels, and the mask marking exactly the fully
 // transparent ones.

@@ -5,15 +5,18 @@
 # focus after a box, Tab order, the check box, the conversion error, Alt+F4 with exit code 0; a
 # start without the picture folder, whose error box comes before the window, on a Windows of
 # another code page; an empty picture, whose error comes from the paint; the show state the
-# program is started with; and the layout on a screen of 144 dpi.
-#   fenster.sh SOURCE_FOLDER PROGRAM FENSTERLISTE BELL_COUNTER [SCREENSHOT_FOLDER]
+# program is started with; and the layout on a screen of 144 dpi. What a screen reader hears:
+# every control's name and description those of the window's description in form/ for the task
+# on show (as the Linux program ZUGANGSTEXTE prints them), and each new task announced.
+#   fenster.sh SOURCE_FOLDER PROGRAM FENSTERLISTE BELL_COUNTER ZUGANGSTEXTE [SCREENSHOT_FOLDER]
 set -euo pipefail
 
 quelle=$(readlink -f "$1")
 programm=$(readlink -f "$2")
 FENSTERLISTE=$(readlink -f "$3")
 glocke=$(readlink -f "$4")
-bildschirmfotos=${5:-}
+zugangstexte=$(readlink -f "$5")
+bildschirmfotos=${6:-}
 bilder=$quelle/img
 symbole=$quelle/ui/icons
 entwurfsbild=$quelle/pictures/Entwurfsbild.jpg
@@ -82,14 +85,87 @@ schliesse_box() {
     sleep 0.3
 }
 
+# --- What a screen reader hears ------------------------------------------------------------------
+# The program annotates its controls through the system's accessibility services (IAccPropServices,
+# win32/Zugang.cpp), and a screen reader reads them back through Microsoft Active Accessibility, as
+# fensterliste does ("zugang" lines). Wine 8.0's services keep nothing: every call is a stub that
+# answers E_NOTIMPL and writes a "fixme:oleacc" line naming the control, the property and the
+# text; and Wine's standard accessible object of a control, which fensterliste then gets, names it
+# by its window text and describes nothing. Under such a Wine the texts are read from those lines
+# instead: what the program hands the services, which is what they would hand a screen reader.
+# The run is started with WINEDEBUG=fixme+oleacc for this.
+readonly kName='{608d3df8-8128-4aa7-a428-f55e49267291}'         # PROPID_ACC_NAME
+readonly kBeschreibung='{4d48dfe4-bd3f-491f-a648-492d6f20c588}' # PROPID_ACC_DESCRIPTION
+
+# zugang_gelesen LOG: each control's name TAB description, in the layout's order, as a screen
+# reader gets them; from the annotations in LOG where Wine's services are a stub.
+zugang_gelesen() {
+    if grep -aq 'fixme:oleacc:AccPropServices_SetHwndPropStr' "$1"; then
+        python3 - "$1" "$kName" "$kBeschreibung" "$haupt" <<'PY'
+import re, sys
+log, name, beschreibung, liste = sys.argv[1:5]
+griffe = [z.split()[1] for z in liste.splitlines() if z.startswith("kind ")]
+texte = {}
+for zeile in open(log, encoding="utf-8", errors="replace"):
+    m = re.search(r"AccPropServices_SetHwndPropStr \(([0-9A-Fa-f]+) \S+ \S+ (\{[^}]+\}) L\"(.*)\"\)$",
+                  zeile.rstrip("\r\n"))
+    if m:
+        # Wine writes a character beyond ASCII as a backslash and four hex digits.
+        text = re.sub(r"\\([0-9a-f]{4})", lambda x: chr(int(x.group(1), 16)), m.group(3))
+        texte[(format(int(m.group(1), 16), "x"), m.group(2))] = text
+    elif "AccPropServices_ClearHwndProps" in zeile:
+        sys.exit("a control's annotation was taken away; Wine's line does not say which")
+for g in griffe:
+    print(texte.get((g, name), "") + "\t" + texte.get((g, beschreibung), ""))
+PY
+    else
+        local g
+        for g in $(grep '^kind ' <<< "$haupt" | cut -d' ' -f2); do
+            printf '%s\t%s\n' "$(sed -n "s/^zugang $g name=//p" <<< "$liste")" \
+                "$(sed -n "s/^zugang $g beschreibung=//p" <<< "$liste")"
+        done
+    fi
+}
+# zugang_erwartet: the same as the window's description gives it for the task on show.
+zugang_erwartet() {
+    "$zugangstexte" "$(wert "$AktKursLabel" text)" "$(wert "$AndersKurslabel" text)" | cut -f2,3
+}
+zugang_stimmt() {
+    gelesen=$(zugang_gelesen "$1") && erwartet=$(zugang_erwartet) && [[ "$gelesen" == "$erwartet" ]]
+}
+# pruefe_zugang LOG WHEN: waits up to three seconds for the texts of the task on show.
+pruefe_zugang() {
+    bis_zu zugang_stimmt "$1" ||
+        fehler "$2: screen-reader texts (name TAB description, layout's order):
+$gelesen
+want:
+$erwartet"
+}
+
+# lausche N: listens in the background for up to 20 seconds, until N controls' descriptions have
+# been announced; `lauscher` is the process, "$arbeit/ansagen.txt" what it heard.
+lausche() {
+    : > "$arbeit/ansagen.txt"
+    wine "$FENSTERLISTE" --ansagen "$1" 20000 > "$arbeit/ansagen.txt" 2> /dev/null &
+    lauscher=$!
+    for _ in $(seq 100); do
+        grep -q '^bereit$' "$arbeit/ansagen.txt" && return 0
+        sleep 0.1
+    done
+    fehler "the listener for announcements did not start"
+}
+# angesagt: the controls announced so far, one line each.
+angesagt() { sed -n 's/^ansage //p' "$arbeit/ansagen.txt"; }
+
 # --- 1. A normal run from a folder with the pictures ------------------------------------------
 mkdir -p "$arbeit/lauf1"
 cp -r "$bilder" "$arbeit/lauf1/img"
-wine_programm_starte "$arbeit/lauf1" "$programm"
+wine_programm_starte "$arbeit/lauf1" "$programm" WINEDEBUG=fixme+oleacc
 fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
 sleep 0.5
 lies_fenster
 foto fenster
+pruefe_zugang "$arbeit/lauf1.log" "at start-up"
 
 # Place and size: the outer corner at 297,107, the client area 370 x 332; the X window is the
 # client area. A fixed single border with minimise and maximise.
@@ -243,6 +319,8 @@ foto haken
 # before): the label fits each new text, its left edge staying.
 xdotool key shift+Tab
 fokus_auf NeuButton "Shift+Tab"
+# Each task is announced once, on the answer field, which carries it as its description.
+lausche 3
 neu=0
 for _ in 1 2 3; do
     vorher=$(aufgabe)
@@ -253,6 +331,11 @@ for _ in 1 2 3; do
 done
 ((neu > 0)) || fehler "\"Neue Aufgabe\" posed no new task in three presses"
 fokus_auf NeuButton "after Space on \"Neue Aufgabe\""
+wait "$lauscher" || fehler "the listener for announcements failed"
+feld=$(griff "$EndkursEdit")
+[[ "$(angesagt)" == "$feld"$'\n'"$feld"$'\n'"$feld" ]] ||
+    fehler "three new tasks announced on '$(angesagt | tr '\n' ' ')', want the field $feld three times"
+pruefe_zugang "$arbeit/lauf1.log" "after \"Neue Aufgabe\""
 [[ "$(wert "$AndersKurslabel" ort)" == 256,104,* ]] || fehler "turn label at $(wert "$AndersKurslabel" ort)"
 zeigt_bild_der_aufgabe "$fenster" "$haupt" "$bilder" neu
 for a in "${!wendungsbreite[@]}"; do
