@@ -36,7 +36,8 @@ WENDARO_PAKETE_WINDOWS=(
 # fetches and unpacks libjpeg-turbo's Debian source, the page's font. Its tests drive Debian's
 # Chromium with Playwright (from npm, tests/web/package.json) and compare with djpeg.
 WENDARO_PAKETE_WEB=(
-    cmake ninja-build emscripten dpkg-dev libjpeg62-turbo python3 fonts-liberation2 librsvg2-bin
+    cmake ninja-build emscripten dpkg-dev libjpeg62-turbo python3 fonts-liberation2 fonttools
+    python3-brotli librsvg2-bin
 )
 WENDARO_PAKETE_WEB_TEST=(
     chromium libjpeg-turbo-progs g++

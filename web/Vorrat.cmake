@@ -6,9 +6,10 @@
 # A relative prefix names a folder below the one `cmake --install` runs in.
 get_filename_component(site "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 file(GLOB_RECURSE dateien LIST_DIRECTORIES false RELATIVE "${site}" "${site}/*")
-# Not for the page: the worker itself, which the browser keeps on its own, and the licence texts,
-# which are for people.
-list(REMOVE_ITEM dateien sw.js)
+# Not for the page: the worker itself, which the browser keeps on its own; the licence texts,
+# which are for people; and the manifest's large icons, which only a browser that installs the
+# site fetches, while online, and then keeps itself (a fifth of the first visit, were they kept).
+list(REMOVE_ITEM dateien sw.js wendaro-192.png wendaro-512.png)
 list(FILTER dateien EXCLUDE REGEX "(^|/)LICENSE$")
 list(SORT dateien)
 

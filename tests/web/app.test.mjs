@@ -35,8 +35,9 @@ function aufgaben(anzahl) {
   });
 }
 
-// What the service worker keeps: the page, its stylesheets, scripts, WebAssembly, font, icons,
-// manifest and the fourteen pictures; not itself, not the font's licence.
+// What the service worker keeps: the page, its stylesheets, scripts, WebAssembly, font, icon,
+// manifest and the fourteen pictures; not itself, not the font's licence, not the icons that
+// only installing the site needs.
 const BILDER = ['60', '90', '120', '150', '180', '270', '450'].flatMap((g) => [`img/${g}-links.jpg`, `img/${g}-rechts.jpg`]);
 const GEHALTEN = [
   'index.html',
@@ -45,12 +46,10 @@ const GEHALTEN = [
   'seite.js',
   'wendaro.js',
   'wendaro.wasm',
-  'schrift/LiberationSans-Regular.ttf',
-  'schrift/LiberationSans-Bold.ttf',
+  'schrift/WendaroSans-Regular.woff2',
+  'schrift/WendaroSans-Bold.woff2',
   'wendaro.svg',
   'wendaro-32.png',
-  'wendaro-192.png',
-  'wendaro-512.png',
   'wendaro.webmanifest',
   ...BILDER,
 ].sort();
@@ -67,6 +66,7 @@ const TYPEN = {
   '.png': 'image/png',
   '.jpg': 'image/jpeg',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
   '.webmanifest': 'application/manifest+json',
 };
 let wurzel = site;
