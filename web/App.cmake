@@ -24,7 +24,7 @@ add_custom_target(wendaro_app_symbole ALL DEPENDS ${wendaro_app_symbole})
 install(FILES schmal.css wendaro.webmanifest ${wendaro_app_symbole} DESTINATION .)
 
 # The service worker, from the files as installed (web/Vorrat.cmake).
-install(CODE "set(wendaro_sw_vorlage \"${CMAKE_CURRENT_SOURCE_DIR}/sw.js\")
+install(CODE "set(wendaro_sw_vorlage \"${CMAKE_CURRENT_SOURCE_DIR}/sw.js.in\")
 set(wendaro_version \"${PROJECT_VERSION}\")")
 install(SCRIPT Vorrat.cmake)
 

@@ -281,7 +281,7 @@ test("a new build's files replace the old cache at the next visit", async () => 
     appendFileSync(path.join(neu, 'seite.js'), "\ndocument.documentElement.dataset.neuerBau = '';\n");
     execFileSync(cmake, [
       `-DCMAKE_INSTALL_PREFIX=${neu}`,
-      `-Dwendaro_sw_vorlage=${path.join(quelle, 'web/sw.js')}`,
+      `-Dwendaro_sw_vorlage=${path.join(quelle, 'web/sw.js.in')}`,
       `-Dwendaro_version=${version}`,
       '-P',
       path.join(quelle, 'web/Vorrat.cmake'),
