@@ -28,7 +28,7 @@ import { fileURLToPath } from 'node:url';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 const quelle = path.resolve(hier, '../..');
-const { chromium } = await import(path.join(quelle, 'tests/web/node_modules/playwright-core/index.mjs'));
+const { starteChromium } = await import(path.join(quelle, 'tests/web/chromium.mjs'));
 
 const optionen = { site: 'build-web', pairs: 30, rounds: 5, tasks: 1000, out: 'build-web-bench' };
 for (const a of process.argv.slice(2)) {
@@ -72,22 +72,11 @@ const BODEN = `http://127.0.0.1:${port}/boden/`;
 
 // ---- The browser and the probe -----------------------------------------------------------------
 
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: [
-    '--no-sandbox',
-    '--headless',
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    // A frame as soon as there is something to draw, not on the next tick of a 60 Hz display.
-    '--disable-frame-rate-limit',
-    '--disable-gpu-vsync',
-  ],
-});
+const browser = await starteChromium([
+  // A frame as soon as there is something to draw, not on the next tick of a 60 Hz display.
+  '--disable-frame-rate-limit',
+  '--disable-gpu-vsync',
+]);
 
 function sonde() {
   const m = (window.__messung = { gemalt: [], eingaben: [], speicher: null });

@@ -12,10 +12,10 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { starteChromium, TYPEN } from './chromium.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 const quelle = path.resolve(hier, '../..');
-const { chromium } = await import(path.join(hier, 'node_modules/playwright-core/index.mjs'));
 
 const site = process.env.WENDARO_SITE;
 const cmake = process.env.CMAKE ?? 'cmake';
@@ -57,18 +57,6 @@ const GEHALTEN = [
 // ---- The server: one site folder under PFAD, every answer marked not to be cached -----------
 
 const PFAD = '/wendaro/app/';
-const TYPEN = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.css': 'text/css',
-  '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.jpg': 'image/jpeg',
-  '.ttf': 'font/ttf',
-  '.woff2': 'font/woff2',
-  '.webmanifest': 'application/manifest+json',
-};
 let wurzel = site;
 let server;
 let basis;
@@ -98,19 +86,7 @@ before(async () => {
   server = http.createServer(liefere);
   await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
   basis = `http://127.0.0.1:${server.address().port}${PFAD}`;
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: [
-      '--no-sandbox',
-      '--headless',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
+  browser = await starteChromium();
 });
 
 after(async () => {
