@@ -17,11 +17,20 @@ namespace {
 // had (not found, no connection, any status but success). The name's bytes are Windows-1252.
 // Synchronous requests of a window get only text; "x-user-defined" keeps each byte as one
 // character in U+0000-U+007F or U+F780-U+F7FF, whose low byte is the byte.
+// Chromium hands no synchronous request to a service worker: under one, the page keeps the
+// files of the worker's cache in Module.wendaroVorrat (by address; web/seite.js), and a file
+// there is read from there, without the network.
 EM_JS(double, oeffneDatei, (const unsigned char* name, int laenge), {
     Module.wendaroDatei = null;
     let url;
     try {
         url = new TextDecoder('windows-1252').decode(HEAPU8.slice(name, name + laenge));
+        const vorrat =
+            Module.wendaroVorrat && Module.wendaroVorrat.get(new URL(url, document.baseURI).href);
+        if (vorrat) {
+            Module.wendaroDatei = vorrat;
+            return vorrat.length;
+        }
         const anfrage = new XMLHttpRequest();
         anfrage.open('GET', url, false);
         anfrage.overrideMimeType('text/plain; charset=x-user-defined');

@@ -33,10 +33,12 @@ WENDARO_PAKETE_WINDOWS=(
     xvfb xauth openbox x11-utils xdotool xclip imagemagick libjpeg-turbo-progs
 )
 # The browser build (script/web): Debian's emscripten (clang, lld, binaryen and node with it), what
-# fetches and unpacks libjpeg-turbo's Debian source, the page's font. Its tests drive Debian's
-# Chromium with Playwright (from npm, tests/web/package.json) and compare with djpeg.
+# fetches and unpacks libjpeg-turbo's Debian source, the page's font and fontTools to cut it,
+# rsvg-convert for the app's icons. Its tests drive Debian's Chromium with Playwright (from npm,
+# tests/web/package.json) and compare with djpeg.
 WENDARO_PAKETE_WEB=(
-    cmake ninja-build emscripten dpkg-dev libjpeg62-turbo python3 fonts-liberation2
+    cmake ninja-build emscripten dpkg-dev libjpeg62-turbo python3 fonts-liberation2 fonttools
+    python3-brotli librsvg2-bin
 )
 WENDARO_PAKETE_WEB_TEST=(
     chromium libjpeg-turbo-progs g++

@@ -157,6 +157,8 @@ function baue(s, index) {
       element.value = alsText(s.text);
       // A number field to a phone's keyboard; nothing is completed or corrected.
       element.inputMode = 'numeric';
+      // The keypad's Enter says "Los" and submits, as Enter does.
+      element.enterKeyHint = 'go';
       element.autocomplete = 'off';
       element.spellcheck = false;
       element.setAttribute('autocapitalize', 'off');
@@ -646,11 +648,21 @@ function notkasten(meldung) {
 
 // ---- Start ---------------------------------------------------------------------------------
 
-// The desktop's window keeps its size; on a screen narrower than that the page shows it smaller.
+// The desktop's window keeps its layout where it fits and is worked with a mouse; on a narrower
+// screen or a touch screen the controls stand in one column (schmal.css), and the picture is
+// shown at a whole number of the screen's pixels per picture pixel, the nearest to its size.
+const beruehrung = matchMedia('(pointer: coarse)');
+let aufloesung = null;
 function passeGroesseAn() {
   const breite = fenster.clientBreite + 2;
-  const faktor = Math.min(1, document.documentElement.clientWidth / breite);
-  fensterElement.style.zoom = faktor < 1 ? String(faktor) : '';
+  const spalte = beruehrung.matches || document.documentElement.clientWidth < breite;
+  fensterElement.classList.toggle('spalte', spalte);
+  const dpr = window.devicePixelRatio || 1;
+  fensterElement.style.setProperty('--bildmass', String(Math.max(1, Math.round(dpr)) / dpr));
+  // A new pixel ratio (zoom, another screen) calls again.
+  aufloesung?.removeEventListener('change', passeGroesseAn);
+  aufloesung = matchMedia(`(resolution: ${dpr}dppx)`);
+  aufloesung.addEventListener('change', passeGroesseAn);
 }
 
 // What the core handed the page at start, or its error box's text ({fehler}; null when not even
@@ -662,7 +674,24 @@ function ausKern(wert) {
   return wert;
 }
 
+// Under a service worker, the pictures of its cache, by address, for the core's synchronous
+// reading (pictures/Datei_web.cpp); null without one, or should it not answer within a second.
+function holeVorrat() {
+  const dienst = navigator.serviceWorker?.controller;
+  if (!dienst) {
+    return Promise.resolve(null);
+  }
+  return new Promise((fertig) => {
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = (e) => fertig(e.data instanceof Map ? e.data : null);
+    setTimeout(() => fertig(null), 1000);
+    dienst.postMessage('bilder', [kanal.port2]);
+  });
+}
+
 async function starte() {
+  // Asked for while the module loads.
+  const vorrat = holeVorrat();
   modul = await Wendaro();
   fenster = ausKern(modul.fenster());
   liste = ausKern(modul.steuerelemente());
@@ -676,7 +705,9 @@ async function starte() {
   bindeFenster();
   passeGroesseAn();
   window.addEventListener('resize', passeGroesseAn);
+  beruehrung.addEventListener('change', passeGroesseAn);
 
+  modul.wendaroVorrat = await vorrat;
   programm = new modul.Programm(seiteFuerKern);
   // The picture area is drawn as the window first shows, whatever the start brings.
   seite.bildGeaendert();
@@ -688,6 +719,24 @@ async function starte() {
   document.documentElement.dataset.bereit = '';
   await start;
   gestartet = true;
+  bewahreSeite();
+}
+
+// From the first task on, a service worker keeps the site for visits without a network (sw.js).
+// Where there is none (plain http from another host, some private windows), the page stays a
+// page of the network.
+function bewahreSeite() {
+  if (!('serviceWorker' in navigator)) {
+    return;
+  }
+  // The first visit: once the new worker has taken over, its pictures serve the rest of it, should
+  // the network go.
+  navigator.serviceWorker.addEventListener('controllerchange', async () => {
+    modul.wendaroVorrat = (await holeVorrat()) ?? modul.wendaroVorrat;
+  });
+  navigator.serviceWorker.register('sw.js').catch((fehler) => {
+    console.warn('sw.js:', fehler);
+  });
 }
 
 starte().catch((fehler) => {

@@ -12,8 +12,7 @@
 #include "form/Regeln.h"
 #include "pictures/Bildhalter.h"
 #include "pictures/Kursbilddatei.h"
-
-#include <iconv.h>
+#include "tests/support/Zeichensatz.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,25 +23,7 @@ namespace {
 
 using namespace wendaro;
 
-std::string Utf8(const std::string& cp1252) {
-    iconv_t cd = iconv_open("UTF-8", "CP1252");
-    if (cd == iconv_t(-1)) {
-        throw std::runtime_error("iconv_open");
-    }
-    std::string ein = cp1252;
-    std::string aus(ein.size() * 4 + 4, '\0');
-    char* e = ein.data();
-    char* a = aus.data();
-    std::size_t eRest = ein.size();
-    std::size_t aRest = aus.size();
-    const std::size_t r = iconv(cd, &e, &eRest, &a, &aRest);
-    iconv_close(cd);
-    if (r == std::size_t(-1)) {
-        throw std::runtime_error("cannot convert");
-    }
-    aus.resize(aus.size() - aRest);
-    return aus;
-}
+using pruefung::Utf8;
 
 // The clock of a run seeded with a given time of day.
 struct Saatuhr : Uhr {

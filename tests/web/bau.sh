@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser site as a user does (script/web) and gets the tests' Playwright from npm at
 # the version package-lock.json pins; then checks what was built: a static site with index.html
-# at its root and the module, the icon, the font and the pictures beside it, nothing else.
+# at its root and the module, the icons, the font, the pictures, the manifest and the service
+# worker beside it, nothing else.
 #   bau.sh SOURCE_FOLDER
 set -euo pipefail
 cd "$1"
@@ -27,8 +28,9 @@ cd ../..
 erwartet='img/120-links.jpg img/120-rechts.jpg img/150-links.jpg img/150-rechts.jpg
 img/180-links.jpg img/180-rechts.jpg img/270-links.jpg img/270-rechts.jpg img/450-links.jpg
 img/450-rechts.jpg img/60-links.jpg img/60-rechts.jpg img/90-links.jpg img/90-rechts.jpg
-index.html schrift/LICENSE schrift/LiberationSans-Bold.ttf schrift/LiberationSans-Regular.ttf
-seite.js wendaro-32.png wendaro.css wendaro.js wendaro.svg wendaro.wasm'
+index.html schmal.css schrift/LICENSE schrift/WendaroSans-Bold.woff2
+schrift/WendaroSans-Regular.woff2 seite.js sw.js wendaro-192.png wendaro-32.png wendaro-512.png
+wendaro.css wendaro.js wendaro.svg wendaro.wasm wendaro.webmanifest'
 da=$(cd build-web && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 # Word by word, whatever the line breaks.
 [[ "$(echo $da)" == "$(echo $erwartet)" ]] || fehler "the site holds: $(echo $da)"

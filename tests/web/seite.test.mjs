@@ -12,9 +12,9 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { starteChromium, TYPEN } from './chromium.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
-const { chromium } = await import(path.join(hier, 'node_modules/playwright-core/index.mjs'));
 
 const site = process.env.WENDARO_SITE;
 const kernNativ = process.env.KERN_NATIV;
@@ -40,16 +40,6 @@ function aufgaben(saat, anzahl) {
 // ---- The server: the site under /wendaro/seite/, with pictures withheld or spoilt on demand ---
 
 const PFAD = '/wendaro/seite/';
-const TYPEN = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.css': 'text/css',
-  '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.jpg': 'image/jpeg',
-  '.ttf': 'font/ttf',
-};
 // Path below PFAD -> { status, body, typ } instead of the site's file.
 const ersetzt = new Map();
 const anfragen = [];
@@ -91,19 +81,7 @@ before(async () => {
   server = http.createServer(liefere);
   await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
   basis = `http://127.0.0.1:${server.address().port}${PFAD}`;
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: [
-      '--no-sandbox',
-      '--headless',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
+  browser = await starteChromium();
 });
 
 after(async () => {

@@ -1,0 +1,90 @@
+// A small static web server for the browser figures, sending files as a common web server does:
+// gzip (level 6) for everything that compresses, not for JPEG and PNG; an ETag with every answer,
+// a 304 for a revalidation that matches; "no-cache", so that the browser asks again each time.
+// Every file is read and compressed once, at start, so that both pages are served alike and
+// nothing is compressed while a figure is taken.
+//   node server.mjs PORT MOUNT=FOLDER[,FOLDER...] ...
+// serves /MOUNT/PATH from the first FOLDER that holds PATH. Each answer goes to stdout as one
+// line of JSON: {pfad, status, bytes (headers and body as sent), gzip}.
+
+import { createHash } from 'node:crypto';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+import { TYPEN } from '../../tests/web/chromium.mjs';
+const KOMPRIMIERT = new Set(['.png', '.jpg', '.woff2']);
+
+// Every file below the folders, by URL path: type, ETag, the bytes and their gzip.
+const dateien = new Map();
+function lies(einhaengung, ordner, unter = '') {
+  for (const name of readdirSync(path.join(ordner, unter))) {
+    const relativ = path.posix.join(unter, name);
+    const voll = path.join(ordner, relativ);
+    if (statSync(voll).isDirectory()) {
+      lies(einhaengung, ordner, relativ);
+      continue;
+    }
+    const pfad = `/${einhaengung}/${relativ}`;
+    if (dateien.has(pfad)) {
+      continue;
+    }
+    const inhalt = readFileSync(voll);
+    const endung = path.extname(name);
+    dateien.set(pfad, {
+      typ: TYPEN[endung] ?? 'application/octet-stream',
+      etag: `"${createHash('sha256').update(inhalt).digest('hex').slice(0, 20)}"`,
+      inhalt,
+      gzip: KOMPRIMIERT.has(endung) ? null : gzipSync(inhalt, { level: 6 }),
+    });
+  }
+}
+
+const [port, ...einhaengungen] = process.argv.slice(2);
+for (const e of einhaengungen) {
+  const [name, ordner] = e.split('=');
+  for (const o of ordner.split(',')) {
+    lies(name, o);
+  }
+}
+
+const server = http.createServer((anfrage, antwort) => {
+  const vorher = anfrage.socket.bytesWritten;
+  let pfad = decodeURIComponent(new URL(anfrage.url, 'http://server').pathname);
+  if (pfad.endsWith('/')) {
+    pfad += 'index.html';
+  }
+  const datei = dateien.get(pfad);
+  let gzip = false;
+  if (!datei) {
+    antwort.writeHead(404, { 'content-length': 0 }).end();
+  } else if (anfrage.headers['if-none-match'] === datei.etag) {
+    antwort.writeHead(304, { etag: datei.etag, 'cache-control': 'no-cache' }).end();
+  } else {
+    gzip = datei.gzip !== null && /\bgzip\b/.test(anfrage.headers['accept-encoding'] ?? '');
+    const koerper = gzip ? datei.gzip : datei.inhalt;
+    const kopf = {
+      'content-type': datei.typ,
+      'content-length': koerper.length,
+      etag: datei.etag,
+      'cache-control': 'no-cache',
+    };
+    if (datei.gzip !== null) {
+      kopf.vary = 'Accept-Encoding';
+    }
+    if (gzip) {
+      kopf['content-encoding'] = 'gzip';
+    }
+    antwort.writeHead(200, kopf);
+    antwort.end(anfrage.method === 'HEAD' ? undefined : koerper);
+  }
+  antwort.on('finish', () => {
+    const bytes = anfrage.socket.bytesWritten - vorher;
+    process.stdout.write(`${JSON.stringify({ pfad, status: antwort.statusCode, bytes, gzip })}\n`);
+  });
+});
+server.keepAliveTimeout = 60_000;
+server.listen(Number(port), '127.0.0.1', () => {
+  process.stdout.write(`${JSON.stringify({ bereit: Number(server.address().port) })}\n`);
+});

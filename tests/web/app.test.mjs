@@ -1,0 +1,443 @@
+// The site as an app, driven in Debian's Chromium with Playwright: offline after one visit, a new
+// build replacing the old cache, the page on a phone's screen and on a desktop's, the manifest and
+// its icons. The site is the one script/web builds, served here under a sub-path with no HTTP
+// caching at all, so that whatever comes without the network came from the service worker. The
+// environment names WENDARO_SITE, KERN_NATIV (the native core's answers), DJPEG and CMAKE.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import http from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { starteChromium, TYPEN } from './chromium.mjs';
+
+const hier = path.dirname(fileURLToPath(import.meta.url));
+const quelle = path.resolve(hier, '../..');
+
+const site = process.env.WENDARO_SITE;
+const cmake = process.env.CMAKE ?? 'cmake';
+const version = readFileSync(path.join(quelle, 'CMakeLists.txt'), 'utf8').match(/project\(Wendaro VERSION (\S+)/)[1];
+const kernNativ = process.env.KERN_NATIV;
+const djpeg = process.env.DJPEG ?? 'djpeg';
+const nativ = (...argumente) => execFileSync(kernNativ, argumente, { encoding: 'utf8' });
+const zeilen = (text) => text.split('\n').filter((z) => z !== '');
+
+// The page's seed is the time of day; this one's first tasks show different pictures.
+const SAAT = 36_000_125;
+const ZEIT = new Date(Date.UTC(2026, 2, 1) + SAAT);
+function aufgaben(anzahl) {
+  return zeilen(nativ('aufgaben', String(SAAT), String(anzahl))).map((zeile) => {
+    const [kurs, , datei, richtig] = zeile.split('\t');
+    return { kurs, datei, richtig };
+  });
+}
+
+// What the service worker keeps: the page, its stylesheets, scripts, WebAssembly, font, icon,
+// manifest and the fourteen pictures; not itself, not the font's licence, not the icons that
+// only installing the site needs.
+const BILDER = ['60', '90', '120', '150', '180', '270', '450'].flatMap((g) => [`img/${g}-links.jpg`, `img/${g}-rechts.jpg`]);
+const GEHALTEN = [
+  'index.html',
+  'wendaro.css',
+  'schmal.css',
+  'seite.js',
+  'wendaro.js',
+  'wendaro.wasm',
+  'schrift/WendaroSans-Regular.woff2',
+  'schrift/WendaroSans-Bold.woff2',
+  'wendaro.svg',
+  'wendaro-32.png',
+  'wendaro.webmanifest',
+  ...BILDER,
+].sort();
+
+// ---- The server: one site folder under PFAD, every answer marked not to be cached -----------
+
+const PFAD = '/wendaro/app/';
+let wurzel = site;
+let server;
+let basis;
+let browser;
+
+function liefere(anfrage, antwort) {
+  const url = new URL(anfrage.url, 'http://server');
+  let datei = decodeURIComponent(url.pathname.slice(PFAD.length));
+  if (!url.pathname.startsWith(PFAD) || datei.includes('..')) {
+    antwort.writeHead(404).end();
+    return;
+  }
+  datei ||= 'index.html';
+  try {
+    const inhalt = readFileSync(path.join(wurzel, datei));
+    antwort.writeHead(200, {
+      'cache-control': 'no-store',
+      'content-type': TYPEN[path.extname(datei)] ?? 'application/octet-stream',
+    });
+    antwort.end(inhalt);
+  } catch {
+    antwort.writeHead(404, { 'cache-control': 'no-store' }).end();
+  }
+}
+
+before(async () => {
+  server = http.createServer(liefere);
+  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  basis = `http://127.0.0.1:${server.address().port}${PFAD}`;
+  browser = await starteChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// ---- Pages ------------------------------------------------------------------------------------
+
+const TELEFON = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const DESKTOP = { viewport: { width: 1280, height: 800 } };
+
+// A context with the seed's time of day; every tone started and every box shown is noted.
+async function kontextMit(optionen) {
+  const kontext = await browser.newContext(optionen);
+  await kontext.clock.setFixedTime(ZEIT);
+  await kontext.addInitScript(() => {
+    window.beobachtet = { toene: 0, kaesten: [] };
+    const starte = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function (...a) {
+      ++window.beobachtet.toene;
+      return starte.apply(this, a);
+    };
+    const zeige = HTMLDialogElement.prototype.showModal;
+    HTMLDialogElement.prototype.showModal = function () {
+      window.beobachtet.kaesten.push(this.querySelector('.text').innerText);
+      return zeige.call(this);
+    };
+  });
+  return kontext;
+}
+
+async function bereit(seite) {
+  await seite.waitForSelector('html[data-bereit]', { state: 'attached' });
+  await seite.waitForFunction(() => document.querySelector('#Kursbild canvas').width > 0);
+}
+
+async function oeffne(optionen) {
+  const kontext = await kontextMit(optionen);
+  const seite = await kontext.newPage();
+  const fehler = [];
+  seite.on('pageerror', (e) => fehler.push(e));
+  await seite.goto(basis);
+  await bereit(seite);
+  return { kontext, seite, fehler };
+}
+
+// The service worker has the page, and the site's caches by name, each with its files.
+async function gehalten(seite) {
+  await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  return seite.evaluate(async (ordner) => {
+    const ergebnis = {};
+    for (const name of await caches.keys()) {
+      const c = await caches.open(name);
+      ergebnis[name] = (await c.keys()).map((r) => r.url.slice(ordner.length)).sort();
+    }
+    return ergebnis;
+  }, basis);
+}
+
+// The task on show is the one with this heading, once the handler that poses it has gone on.
+async function zeigtKurs(seite, kurs) {
+  await seite
+    .waitForFunction((k) => document.getElementById('AktKursLabel').textContent === k, kurs, { timeout: 5000 })
+    .catch(() => {});
+  assert.equal(await seite.locator('#AktKursLabel').textContent(), kurs);
+}
+
+const kasten = (seite) => seite.evaluate(() => document.querySelector('dialog[open] .text')?.innerText ?? null);
+
+// Answers the task on show with the right heading and closes the verdict box with Enter.
+async function beantworte(seite, aufgabe) {
+  await seite.fill('#EndkursEdit', aufgabe.richtig);
+  await seite.press('#EndkursEdit', 'Enter');
+  assert.match((await kasten(seite)) ?? '', /^Richtig!\nBenötigte Zeit: /);
+  await seite.keyboard.press('Enter');
+  await seite.waitForFunction(() => !document.querySelector('dialog[open]'));
+}
+
+// djpeg's decoding of a picture (float DCT, as the core decodes): RGB bytes.
+function djpegVon(datei) {
+  const ppm = execFileSync(djpeg, ['-dct', 'float', '-ppm', path.join(site, datei)]);
+  const kopf = ppm.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  return { breite: Number(kopf[1]), hoehe: Number(kopf[2]), rgb: ppm.subarray(kopf[0].length) };
+}
+
+// The RGBA pixels of a PNG, decoded by the page's browser.
+async function pixelVon(seite, png) {
+  const b = await seite.evaluate(async (b64) => {
+    const bild = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
+    const c = new OffscreenCanvas(bild.width, bild.height);
+    const g = c.getContext('2d');
+    g.drawImage(bild, 0, 0);
+    const daten = g.getImageData(0, 0, bild.width, bild.height).data;
+    let binaer = '';
+    for (const x of daten) binaer += String.fromCharCode(x);
+    return { breite: bild.width, hoehe: bild.height, pixel: btoa(binaer) };
+  }, png.toString('base64'));
+  return { ...b, pixel: Buffer.from(b.pixel, 'base64') };
+}
+
+// The picture as the screen shows it is the file's, each picture pixel as massstab x massstab
+// device pixels.
+async function zeigtBild(seite, datei, massstab) {
+  const bereich = await seite.locator('#Kursbild canvas').boundingBox();
+  const ist = await pixelVon(seite, await seite.screenshot({ clip: bereich }));
+  const soll = djpegVon(datei);
+  assert.deepEqual([ist.breite, ist.hoehe], [soll.breite * massstab, soll.hoehe * massstab], `${datei}: size`);
+  let abweichend = 0;
+  for (let y = 0; y < ist.hoehe; ++y) {
+    for (let x = 0; x < ist.breite; ++x) {
+      const i = (y * ist.breite + x) * 4;
+      const j = (Math.floor(y / massstab) * soll.breite + Math.floor(x / massstab)) * 3;
+      abweichend += Number(ist.pixel[i] !== soll.rgb[j] || ist.pixel[i + 1] !== soll.rgb[j + 1] || ist.pixel[i + 2] !== soll.rgb[j + 2]);
+    }
+  }
+  assert.equal(abweichend, 0, `${datei}: ${abweichend} device pixels differ from djpeg's`);
+}
+
+// ---- The tests --------------------------------------------------------------------------------
+
+test('after one visit the site works without the network: a task, its picture, a verdict', async () => {
+  const liste = aufgaben(120);
+  // Enough tasks to show every picture once.
+  const bis = liste.findIndex((_, i) => new Set(liste.slice(0, i + 1).map((a) => a.datei)).size === BILDER.length);
+  assert.ok(bis > 0, 'the seed shows all pictures within 120 tasks');
+  const { kontext, seite, fehler } = await oeffne(DESKTOP);
+  try {
+    // The first visit keeps exactly the site's files, in one cache named by version and hash.
+    const caches = await gehalten(seite);
+    const [name] = Object.keys(caches);
+    assert.match(name, new RegExp(`^Wendaro ${version.replaceAll('.', '\\.')}-[0-9a-f]{16} ${basis}$`));
+    assert.deepEqual(caches, { [name]: GEHALTEN });
+
+    await kontext.setOffline(true);
+    await seite.reload();
+    await bereit(seite);
+    await zeigtKurs(seite, liste[0].kurs);
+    await zeigtBild(seite, liste[0].datei, 1);
+    await beantworte(seite, liste[0]);
+    // Every picture comes as its task needs it, read synchronously, without the network.
+    const gesehen = new Set([liste[0].datei]);
+    for (const aufgabe of liste.slice(1, bis + 1)) {
+      await zeigtKurs(seite, aufgabe.kurs);
+      if (!gesehen.has(aufgabe.datei)) {
+        gesehen.add(aufgabe.datei);
+        await zeigtBild(seite, aufgabe.datei, 1);
+      }
+      await seite.click('#NeuButton');
+    }
+    assert.equal(gesehen.size, BILDER.length);
+    assert.deepEqual(await seite.evaluate(() => window.beobachtet.kaesten.filter((k) => !k.startsWith('Richtig!'))), []);
+    // Nothing was kept beyond the site's files.
+    assert.deepEqual(await gehalten(seite), { [name]: GEHALTEN });
+    assert.deepEqual(fehler, []);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test("a new build's files replace the old cache at the next visit", async () => {
+  const neu = mkdtempSync(path.join(tmpdir(), 'wendaro-app-'));
+  const { kontext, seite } = await oeffne(DESKTOP);
+  try {
+    const [alt] = Object.keys(await gehalten(seite));
+    // The next build: one changed script, the worker written anew as the build does.
+    cpSync(site, neu, { recursive: true });
+    appendFileSync(path.join(neu, 'seite.js'), "\ndocument.documentElement.dataset.neuerBau = '';\n");
+    execFileSync(cmake, [
+      `-DCMAKE_INSTALL_PREFIX=${neu}`,
+      `-Dwendaro_sw_vorlage=${path.join(quelle, 'web/sw.js.in')}`,
+      `-Dwendaro_version=${version}`,
+      '-P',
+      path.join(quelle, 'web/Vorrat.cmake'),
+    ]);
+    wurzel = neu;
+
+    // This visit still shows the old build, from its cache, and fetches the new one.
+    await seite.reload();
+    await bereit(seite);
+    assert.equal(await seite.evaluate(() => 'neuerBau' in document.documentElement.dataset), false);
+    let namen;
+    for (let versuch = 0; versuch < 200; ++versuch) {
+      namen = await seite.evaluate(() => caches.keys());
+      if (namen.length === 1 && namen[0] !== alt) {
+        break;
+      }
+      await seite.waitForTimeout(100);
+    }
+    const caches = await gehalten(seite);
+    const [name] = Object.keys(caches);
+    assert.deepEqual(Object.keys(caches), namen);
+    assert.notEqual(name, alt);
+    assert.deepEqual(caches[name], GEHALTEN);
+
+    // The next one, even without the network, is the new build.
+    await kontext.setOffline(true);
+    await seite.reload();
+    await bereit(seite);
+    assert.equal(await seite.evaluate(() => 'neuerBau' in document.documentElement.dataset), true);
+    await beantworte(seite, aufgaben(1)[0]);
+  } finally {
+    wurzel = site;
+    await kontext.close();
+    rmSync(neu, { recursive: true, force: true });
+  }
+});
+
+test('a phone, 360 x 640 at 3x with touch and no service worker: one column, whole, tapped', async () => {
+  const [erste, zweite] = aufgaben(2);
+  const { kontext, seite, fehler } = await oeffne({ ...TELEFON, serviceWorkers: 'block' });
+  try {
+    const breiteOk = () => seite.evaluate(() => document.documentElement.scrollWidth <= innerWidth);
+    assert.equal(await breiteOk(), true, 'no horizontal scrolling');
+    // The field asks for the digit keypad, whose Enter says "Los".
+    assert.equal(await seite.getAttribute('#EndkursEdit', 'inputmode'), 'numeric');
+    assert.equal(await seite.getAttribute('#EndkursEdit', 'enterkeyhint'), 'go');
+    // The picture whole and sharp: each of its pixels three by three device pixels.
+    await zeigtBild(seite, erste.datei, 3);
+    // Every control on the screen, the buttons and the check box big enough to touch.
+    await seite.tap('#CheckBox1');
+    assert.equal(await seite.locator('#AndersKurslabel').isVisible(), true);
+    assert.equal(await breiteOk(), true, 'no horizontal scrolling with the turn as text');
+    for (const e of await seite.locator('#fenster > :not([hidden])').all()) {
+      const r = await e.boundingBox();
+      assert.ok(r.x >= 0 && r.x + r.width <= 360, `${await e.evaluate((x) => x.id || x.className)} within the width`);
+    }
+    for (const ziel of ['#GoButton', '#NeuButton', 'label:has(#CheckBox1)']) {
+      const r = await seite.locator(ziel).boundingBox();
+      assert.ok(r.width >= 44 && r.height >= 44, `${ziel}: ${r.width} x ${r.height}`);
+    }
+
+    // With the keypad up (the page gets shorter), the task, the field and "OK" stay in view.
+    await seite.setViewportSize({ width: 360, height: 330 });
+    await seite.tap('#EndkursEdit');
+    for (const ziel of ['#AktKursLabel', '#Kursbild', '#EndkursEdit', '#GoButton']) {
+      const r = await seite.locator(ziel).boundingBox();
+      assert.ok(r.y >= 0 && r.y + r.height <= 330, `${ziel} above the keypad`);
+    }
+    // The keypad types the answer; a character other than a digit beeps and stays out.
+    for (const zeichen of [...erste.richtig.slice(0, 1), ',', ...erste.richtig.slice(1)]) {
+      await seite.keyboard.insertText(zeichen);
+    }
+    assert.equal(await seite.inputValue('#EndkursEdit'), erste.richtig);
+    assert.equal(await seite.evaluate(() => window.beobachtet.toene), 1);
+    await seite.tap('#GoButton');
+    assert.match((await kasten(seite)) ?? '', /^Richtig!\nBenötigte Zeit: /);
+    // The box fits the screen, and its "OK" is big enough to touch.
+    const box = await seite.locator('dialog[open]').boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= 360 && box.y >= 0 && box.y + box.height <= 330, 'the box on the screen');
+    const ok = await seite.locator('dialog[open] button').boundingBox();
+    assert.ok(ok.width >= 44 && ok.height >= 44, `the box's OK: ${ok.width} x ${ok.height}`);
+    await seite.tap('dialog[open] button');
+    await seite.waitForFunction(() => !document.querySelector('dialog[open]'));
+    await zeigtKurs(seite, zweite.kurs);
+
+    // The keypad's Enter submits as well.
+    await seite.tap('#EndkursEdit');
+    await seite.keyboard.insertText(zweite.richtig);
+    await seite.keyboard.press('Enter');
+    assert.match((await kasten(seite)) ?? '', /^Richtig!\n/);
+    // All of it as a plain page.
+    assert.deepEqual(await seite.evaluate(() => navigator.serviceWorker.getRegistrations()), []);
+    assert.deepEqual(fehler, []);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test('a desktop, 1280 x 800 with a mouse: the window as the layout places it', async () => {
+  const layout = zeilen(nativ('layout')).map((z) => z.split('\t'));
+  const { kontext, seite } = await oeffne(DESKTOP);
+  try {
+    await seite.click('#CheckBox1');
+    const orte = await seite.evaluate(() => {
+      const fenster = document.getElementById('fenster');
+      const f = fenster.getBoundingClientRect();
+      return [...fenster.children].map((e) => {
+        const r = e.getBoundingClientRect();
+        return [r.left - f.left - fenster.clientLeft, r.top - f.top - fenster.clientTop, r.width, r.height];
+      });
+    });
+    for (const [i, [name, art, links, oben, breite, hoehe]] of layout.entries()) {
+      const [x, y, b, h] = orte[i];
+      assert.deepEqual([x, y], [Number(links), Number(oben)], `${name}: place`);
+      if (art !== 'Label') {
+        assert.deepEqual([b, h], [Number(breite), Number(hoehe)], `${name}: size`);
+      }
+    }
+    await zeigtBild(seite, aufgaben(1)[0].datei, 1);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test("the manifest: valid, installable, in the window's colours, its icons the program's at their sizes", async () => {
+  const { kontext, seite } = await oeffne(DESKTOP);
+  try {
+    await gehalten(seite);
+    const cdp = await kontext.newCDPSession(seite);
+    const { url, errors, data } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    assert.equal(url, `${basis}wendaro.webmanifest`);
+    // Chromium's own verdict: nothing keeps it from installing the site.
+    // (The test's browser context is a private one, which Chromium does not install from.)
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.name, 'Wendaro');
+    assert.equal(manifest.short_name, 'Wendaro');
+    assert.equal(manifest.lang, 'de');
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(new URL(manifest.start_url, url).href, basis);
+    // Both colours are the window's face.
+    const flaeche = await seite.evaluate(() => getComputedStyle(document.getElementById('fenster')).backgroundColor);
+    for (const farbe of [manifest.background_color, manifest.theme_color]) {
+      const [r, g, b] = farbe.match(/^#(..)(..)(..)$/).slice(1).map((x) => parseInt(x, 16));
+      assert.equal(`rgb(${r}, ${g}, ${b})`, flaeche);
+    }
+    assert.deepEqual(
+      manifest.icons.map((i) => [i.src, i.sizes, i.type]),
+      [
+        ['wendaro-192.png', '192x192', 'image/png'],
+        ['wendaro-512.png', '512x512', 'image/png'],
+      ],
+    );
+    for (const groesse of [192, 512]) {
+      const antwort = await seite.request.get(new URL(`wendaro-${groesse}.png`, url).href);
+      const png = await pixelVon(seite, await antwort.body());
+      assert.deepEqual([png.breite, png.hoehe], [groesse, groesse]);
+      // The program's icon: its SVG drawn by Chromium at that size differs only at the edges of
+      // shapes, where two renderers smooth differently.
+      const svg = await seite.evaluate(async (g) => {
+        const bild = new Image(g, g);
+        bild.src = 'wendaro.svg';
+        await bild.decode();
+        const c = new OffscreenCanvas(g, g);
+        const k = c.getContext('2d');
+        k.drawImage(bild, 0, 0, g, g);
+        let binaer = '';
+        for (const x of k.getImageData(0, 0, g, g).data) binaer += String.fromCharCode(x);
+        return btoa(binaer);
+      }, groesse).then((b64) => Buffer.from(b64, 'base64'));
+      let summe = 0;
+      for (let i = 0; i < svg.length; ++i) {
+        summe += Math.abs(svg[i] - png.pixel[i]);
+      }
+      const mittel = summe / svg.length;
+      assert.ok(mittel < 2, `${groesse} px: mean difference ${mittel.toFixed(2)} from the SVG`);
+    }
+  } finally {
+    await kontext.close();
+  }
+});

@@ -1,0 +1,42 @@
+// What the browser tests and the browser benchmarks share: Playwright, started on Debian's
+// Chromium as root without a sandbox and without the background connections a closed network
+// refuses, and the content types the site's files are served with.
+
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const hier = path.dirname(fileURLToPath(import.meta.url));
+const { chromium } = await import(path.join(hier, 'node_modules/playwright-core/index.mjs'));
+
+export const TYPEN = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.mjs': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.jpg': 'image/jpeg',
+  '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+};
+
+// `weitere`: more command-line switches for this run.
+export function starteChromium(weitere = []) {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: [
+      '--no-sandbox',
+      '--headless',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      ...weitere,
+    ],
+  });
+}
