@@ -19,7 +19,10 @@
 // The program and the floor alternate, the order turning each pair; every figure is reported as
 // the ratio per pair, min / median / max.
 
+#include "bench/Bericht.h"
 #include "bench/Uhr.h"
+
+#include "form/Layout.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -35,6 +38,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,16 +53,18 @@
 
 extern char** environ;
 
-using wendaro::bench::MonotonNs;
+using namespace wendaro::bench;
 
 namespace {
 
-// The program's layout: the picture area, the centre of "Neue Aufgabe" and the answer field, in
-// the window.
-constexpr int kBildX = 88, kBildY = 40, kBildSeite = 150;
-constexpr int kNeuX = 136 + 37, kNeuY = 264 + 12;
-constexpr int kFeldX = 136, kFeldY = 200, kFeldBreite = 121, kFeldHoehe = 21;
-constexpr int kBreite = 370, kHoehe = 332;
+namespace form = wendaro::form;
+
+// The program's layout, which the floors share: the window's client area, the picture area,
+// "Neue Aufgabe" (clicked in its centre) and the answer field.
+constexpr int kBreite = form::kClientBreite, kHoehe = form::kClientHoehe;
+constexpr form::Rechteck kBild = form::Element(form::id::Kursbild).ort;
+constexpr form::Rechteck kNeu = form::Element(form::id::NeuButton).ort;
+constexpr form::Rechteck kFeld = form::Element(form::id::EndkursEdit).ort;
 
 double ms(std::int64_t ns) {
     return double(ns) / 1e6;
@@ -212,7 +218,8 @@ private:
 
         int x = 0, y = 0;
         Window kind = 0;
-        XTranslateCoordinates(dpy_, haupt_, wurzel_, kNeuX, kNeuY, &x, &y, &kind);
+        XTranslateCoordinates(dpy_, haupt_, wurzel_, kNeu.links + kNeu.breite / 2,
+                              kNeu.oben + kNeu.hoehe / 2, &x, &y, &kind);
         XTestFakeMotionEvent(dpy_, -1, x, y, 0);
         XFlush(dpy_);
         ruhe();
@@ -254,8 +261,8 @@ private:
                 return false;
             }
             const XRectangle& a = damage(e).area;
-            return a.x < kBildX + kBildSeite && a.x + a.width > kBildX &&
-                   a.y < kBildY + kBildSeite && a.y + a.height > kBildY;
+            return a.x < kBild.links + kBild.breite && a.x + a.width > kBild.links &&
+                   a.y < kBild.oben + kBild.hoehe && a.y + a.height > kBild.oben;
         };
     }
 
@@ -345,8 +352,9 @@ private:
 
     bool imFeld(const XEvent& e) const {
         const XRectangle& a = damage(e).area;
-        return damage(e).drawable == haupt_ && a.x >= kFeldX && a.y >= kFeldY &&
-               a.x + a.width <= kFeldX + kFeldBreite && a.y + a.height <= kFeldY + kFeldHoehe;
+        return damage(e).drawable == haupt_ && a.x >= kFeld.links && a.y >= kFeld.oben &&
+               a.x + a.width <= kFeld.links + kFeld.breite &&
+               a.y + a.height <= kFeld.oben + kFeld.hoehe;
     }
 
     void leeren() {
@@ -400,40 +408,16 @@ private:
     pid_t pid_ = 0;
 };
 
-double median(std::vector<double> werte) {
-    if (werte.empty()) {
-        return 0;
-    }
-    std::sort(werte.begin(), werte.end());
-    const std::size_t mitte = werte.size() / 2;
-    return werte.size() % 2 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
-}
-
-std::string zahl(double wert, int stellen) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, wert);
-    return puffer;
-}
-
-std::string option(int argc, char** argv, const std::string& name, const std::string& vorgabe) {
-    const std::string praefix = "--" + name + "=";
-    for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]).rfind(praefix, 0) == 0) {
-            return argv[i] + praefix.size();
-        }
-    }
-    return vorgabe;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string programm = option(argc, argv, "program", "");
-    const std::string boden = option(argc, argv, "floor", "");
-    const int paare = std::stoi(option(argc, argv, "pairs", "20"));
-    const int runden = std::stoi(option(argc, argv, "rounds", "5"));
-    const std::string starter = option(argc, argv, "runner", "");
-    if (programm.empty() || boden.empty() || paare < 1 || runden < 1) {
+    const Optionen optionen(argc, argv, {"program", "floor", "pairs", "rounds", "runner"});
+    const std::string programm = optionen.Text("program", "");
+    const std::string boden = optionen.Text("floor", "");
+    const int paare = optionen.Zahl("pairs", 20);
+    const int runden = optionen.Zahl("rounds", 5);
+    const std::string starter = optionen.Text("runner", "");
+    if (argc > 1 || programm.empty() || boden.empty() || paare < 1 || runden < 1) {
         std::fprintf(stderr,
                      "usage: %s --program=PATH --floor=PATH [--pairs=N] [--rounds=N] "
                      "[--runner=PATH]\n",
@@ -458,10 +442,10 @@ int main(int argc, char** argv) {
         {"**Start-up: exec to first pixels drawn**", [](const Messung& m) { return m.pixelMs; },
          "ms", 1.05},
         {"**Return to verdict box drawn** (median of " + std::to_string(runden) + ")",
-         [](const Messung& m) { return median(m.boxMs); }, "ms", 1.05},
+         [](const Messung& m) { return Median(m.boxMs); }, "ms", 1.05},
         {"**Click on \"Neue Aufgabe\" to new picture drawn** (median of " + std::to_string(runden) +
              ")",
-         [](const Messung& m) { return median(m.bildMs); }, "ms", 1.05},
+         [](const Messung& m) { return Median(m.bildMs); }, "ms", 1.05},
         {"**Peak resident memory (VmHWM) at the end**",
          [](const Messung& m) { return m.spitzeMib; }, "MiB", 2.0, true},
     };
@@ -494,13 +478,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "pair %d: first pixels %.1f / %.1f ms, box %.2f / %.2f ms, picture "
                      "%.2f / %.2f ms, %.1f / %.1f MiB\n",
-                     i + 1, unser.pixelMs, unten.pixelMs, median(unser.boxMs), median(unten.boxMs),
-                     median(unser.bildMs), median(unten.bildMs), unser.spitzeMib, unten.spitzeMib);
+                     i + 1, unser.pixelMs, unten.pixelMs, Median(unser.boxMs), Median(unten.boxMs),
+                     Median(unser.bildMs), Median(unten.bildMs), unser.spitzeMib, unten.spitzeMib);
         ergebnisse.emplace_back(unser, unten);
     }
 
-    std::printf("| figure | ours | floor | ratio or difference per pair: min / median / max | "
-                "goal | met |\n|---|---:|---:|---:|---|---|\n");
+    std::vector<Zeile> zeilen;
     for (const Figur& f : figuren) {
         std::vector<double> unsere, boeden, vergleich;
         for (const auto& [u, b] : ergebnisse) {
@@ -508,24 +491,20 @@ int main(int argc, char** argv) {
             boeden.push_back(f.wert(b));
             vergleich.push_back(f.differenz ? f.wert(u) - f.wert(b) : f.wert(u) / f.wert(b));
         }
-        const double mitte = median(vergleich);
-        const auto [klein, gross] = std::minmax_element(vergleich.begin(), vergleich.end());
-        const int stellen = f.einheit == "ms" && median(boeden) < 10 ? 2 : 1;
-        const std::string vorzeichen = f.differenz && mitte >= 0 ? "+" : "";
-        std::string ziel = "(info)", erfuellt;
+        const int stellen = f.einheit == "ms" && Median(boeden) < 10 ? 2 : 1;
+        Zeile z{f.name,
+                Zahl(Median(unsere), stellen) + " " + f.einheit,
+                Zahl(Median(boeden), stellen) + " " + f.einheit,
+                Spanne(vergleich, f.differenz ? 1 : 2, f.differenz),
+                "(info)",
+                std::nullopt};
         if (f.ziel > 0) {
-            const bool gut = mitte <= f.ziel;
-            ziel =
-                f.differenz ? "\u2264 +" + zahl(f.ziel, 0) + " MiB" : "\u2264 " + zahl(f.ziel, 2);
-            erfuellt = gut ? "yes" : "**no**";
+            z.ziel =
+                f.differenz ? "\u2264 +" + Zahl(f.ziel, 0) + " MiB" : "\u2264 " + Zahl(f.ziel, 2);
+            z.erfuellt = Median(vergleich) <= f.ziel;
         }
-        const int vs = f.differenz ? 1 : 2;
-        std::printf("| %s | %s %s | %s %s | %s / **%s%s** / %s | %s | %s |\n", f.name.c_str(),
-                    zahl(median(unsere), stellen).c_str(), f.einheit.c_str(),
-                    zahl(median(boeden), stellen).c_str(), f.einheit.c_str(),
-                    zahl(*klein, vs).c_str(), vorzeichen.c_str(), zahl(mitte, vs).c_str(),
-                    zahl(*gross, vs).c_str(), ziel.c_str(), erfuellt.c_str());
+        zeilen.push_back(z);
     }
-    std::fflush(stdout);
+    DruckeTabelle(std::cout, "ratio or difference per pair: min / median / max", zeilen);
     return 0;
 }

@@ -1,12 +1,15 @@
 // The in-process benchmarks: a task's picture on the shown main window against libjpeg on its
 // own, the engine's two operations, growth with the picture size, and a long run of tasks.
 
+#include "bench/Bericht.h"
 #include "bench/Boden.h"
+#include "bench/Fensterdaten.h"
 #include "bench/Messwerte.h"
 
 #include "exercise/Laufzeit.h"
 #include "exercise/Uebung.h"
 #include "pictures/Bildhalter.h"
+#include "pictures/Datei.h"
 #include "pictures/JpegBild.h"
 #include "pictures/Kursbilddatei.h"
 #include "tools/JpegDatei.h"
@@ -15,7 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -31,24 +34,11 @@
 #include <iostream>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace wendaro::bench {
 
 namespace {
 
 QString wachstumsBasis;
-
-std::vector<unsigned char> liesDatei(const QString& name) {
-    QFile datei(name);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read " + name.toStdString());
-    }
-    const QByteArray daten = datei.readAll();
-    return {daten.begin(), daten.end()};
-}
 
 // Resident memory now, from the kernel's status file.
 long rssKib() {
@@ -67,7 +57,7 @@ long rssKib() {
 // drawn into the window's backing store over the window background beneath it, and flushed.
 void aufgabe(benchmark::State& state, TForm1& form, int grad, const std::string& richtung) {
     for (auto _ : state) {
-        form.LadeKursbild(grad, richtung);
+        form.Ablauf().LadeKursbild(grad, richtung);
         QCoreApplication::sendPostedEvents();
     }
     const JpegBild* bild = form.Kursbild->Picture().Bild();
@@ -141,10 +131,13 @@ private:
 
 std::vector<Wendebild> Wendebilder() {
     std::vector<Wendebild> bilder;
-    for (int grad : {60, 90, 120, 150, 180, 270, 450}) {
-        for (const char* richtung : {"rechts", "links"}) {
-            bilder.push_back({std::to_string(grad) + "-" + richtung, grad, richtung});
+    for (const Wendung& w : kWendebilder) {
+        const std::string datei = KursbildDatei(w.grad, w.richtung);
+        if (datei.empty()) {
+            throw std::runtime_error("no picture file for " + std::to_string(w.grad) + " " +
+                                     w.richtung);
         }
+        bilder.push_back({std::to_string(w.grad) + "-" + w.richtung, w.grad, w.richtung, datei});
     }
     return bilder;
 }
@@ -153,22 +146,26 @@ QString WachstumsOrdner(int groesse) {
     return wachstumsBasis + QStringLiteral("/%1").arg(groesse);
 }
 
+std::string WachstumsDatei(int groesse) {
+    return (WachstumsOrdner(groesse) + u'/').toStdString() + KursbildDatei(60, "rechts");
+}
+
 void ErzeugeWachstumsbilder(const QString& basis) {
     wachstumsBasis = basis;
     // The longest turn has the most line in it; scaled up it stays a line drawing on white.
-    QImage quelle(QStringLiteral("img/450-rechts.jpg"));
+    const std::string laengste = KursbildDatei(450, "rechts");
+    QImage quelle(QString::fromStdString(laengste));
     if (quelle.isNull()) {
-        throw std::runtime_error("cannot read img/450-rechts.jpg");
+        throw std::runtime_error("cannot read " + laengste);
     }
     quelle = quelle.convertToFormat(QImage::Format_RGB32);
     for (int groesse : kGroessen) {
-        const QString ordner = WachstumsOrdner(groesse) + QStringLiteral("/img");
-        QDir().mkpath(ordner);
+        const std::string datei = WachstumsDatei(groesse);
+        QDir().mkpath(QFileInfo(QString::fromStdString(datei)).path());
         const QImage bild =
             quelle.scaled(groesse, groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         std::string fehler;
-        if (!bilder::SchreibeJpeg(bild, (ordner + QStringLiteral("/60-rechts.jpg")).toStdString(),
-                                  bilder::JpegOptionen{}, fehler)) {
+        if (!bilder::SchreibeJpeg(bild, datei, bilder::JpegOptionen{}, fehler)) {
             throw std::runtime_error("cannot write a growth picture: " + fehler);
         }
     }
@@ -187,9 +184,8 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
         registriere("holder/" + bild.name, [bild](benchmark::State& state) {
             Bildhalter halter(24);
             QImage leinwand(150, 150, QImage::Format_RGB32);
-            const std::string datei = KursbildDatei(bild.grad, bild.richtung);
             for (auto _ : state) {
-                halter.LadeDatei(datei);
+                halter.LadeDatei(bild.datei);
                 QPainter painter(&leinwand);
                 ZeichneBitmap(painter, halter.ZuZeichnen());
             }
@@ -197,21 +193,20 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
                 state.SkipWithError("the picture was not decoded completely");
             }
         });
-        registriere("floor/" + bild.name, [bild](benchmark::State& state) {
-            boden(state, KursbildDatei(bild.grad, bild.richtung));
-        });
+        registriere("floor/" + bild.name,
+                    [bild](benchmark::State& state) { boden(state, bild.datei); });
     }
 
     for (int groesse : kGroessen) {
         const QString ordner = WachstumsOrdner(groesse);
         registriere("growth/" + std::to_string(groesse), [&form, ordner](benchmark::State& state) {
-            // The window reads img/ below the working directory.
+            // The window reads its pictures below the working directory.
             const QString vorher = QDir::currentPath();
             QDir::setCurrent(ordner);
             aufgabe(state, form, 60, "rechts");
             QDir::setCurrent(vorher);
         });
-        const std::string datei = (ordner + QStringLiteral("/img/60-rechts.jpg")).toStdString();
+        const std::string datei = WachstumsDatei(groesse);
         registriere("growth-floor/" + std::to_string(groesse),
                     [datei](benchmark::State& state) { boden(state, datei); });
     }
@@ -220,22 +215,18 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
     // it, the decoding alone (header and rows into the bitmap, from bytes in memory) and a later
     // repaint of the area, which copies the retained bitmap.
     {
-        const auto daten = liesDatei(QStringLiteral("img/60-rechts.jpg"));
+        const std::string datei = KursbildDatei(60, "rechts");
+        const auto daten = LiesDatei(datei);
         registriere("part/load", [&form](benchmark::State& state) {
             for (auto _ : state) {
-                form.LadeKursbild(60, "rechts");
+                form.Ablauf().LadeKursbild(60, "rechts");
             }
         });
-        // The file alone, as the load reads it: open, size, one read, close.
-        registriere("part/read", [](benchmark::State& state) {
-            std::vector<unsigned char> puffer;
+        // The file alone, by the load's own reading: open, size, the buffer, read, close.
+        registriere("part/read", [datei](benchmark::State& state) {
             for (auto _ : state) {
-                const int fd = ::open("img/60-rechts.jpg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-                struct stat info {};
-                ::fstat(fd, &info);
-                puffer.resize(std::size_t(info.st_size));
-                benchmark::DoNotOptimize(::read(fd, puffer.data(), puffer.size()));
-                ::close(fd);
+                const std::vector<unsigned char> gelesen = LiesDatei(datei);
+                benchmark::DoNotOptimize(gelesen.data());
             }
         });
         registriere("part/decode", [daten](benchmark::State& state) {
@@ -246,7 +237,7 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
             }
         });
         registriere("part/repaint", [&form](benchmark::State& state) {
-            form.LadeKursbild(60, "rechts");
+            form.Ablauf().LadeKursbild(60, "rechts");
             QCoreApplication::sendPostedEvents();
             for (auto _ : state) {
                 form.Kursbild->repaint();
@@ -268,7 +259,7 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
     // The same task posed through the window: its labels take the texts as well.
     registriere("form/NeueZahlen", [&form](benchmark::State& state) {
         for (auto _ : state) {
-            form.NeueZahlen();
+            form.Ablauf().NeueZahlen();
         }
     });
 }
@@ -297,7 +288,7 @@ Dauerlauf FuehreDauerlaufAus(TForm1& form, Zufall& zufall, int aufgaben) {
     lauf.rssVorherKib = rssKib();
     for (double& d : dauer) {
         const double anfang = cpuUs();
-        form.NeueZahlen();
+        form.Ablauf().NeueZahlen();
         QCoreApplication::sendPostedEvents();
         d = cpuUs() - anfang;
     }
@@ -311,7 +302,7 @@ Dauerlauf FuehreDauerlaufAus(TForm1& form, Zufall& zufall, int aufgaben) {
 // One task of the window, as the user meets it; a function of its own, so that callgrind can count
 // its instructions by name.
 [[gnu::noinline]] void EineAufgabe(TForm1& form, const Wendebild& bild) {
-    form.LadeKursbild(bild.grad, bild.richtung);
+    form.Ablauf().LadeKursbild(bild.grad, bild.richtung);
     QCoreApplication::sendPostedEvents();
 }
 
@@ -324,15 +315,14 @@ Dauerlauf FuehreDauerlaufAus(TForm1& form, Zufall& zufall, int aufgaben) {
 std::string PruefeBodenPixel(TForm1& form) {
     Boden b;
     for (const Wendebild& bild : Wendebilder()) {
-        const std::string datei = KursbildDatei(bild.grad, bild.richtung);
         EineAufgabe(form, bild);
         const JpegBild* unser = form.Kursbild->Picture().Bild();
-        if (!b.Lade(datei.c_str())) {
-            return "the floor cannot decode " + datei;
+        if (!b.Lade(bild.datei.c_str())) {
+            return "the floor cannot decode " + bild.datei;
         }
         if (!unser || unser->DekodierteZeilen() != unser->Hoehe() ||
             AlsQImage(unser->Bitmap()) != b.Bitmap()) {
-            return "the floor's pixels differ from the window's for " + datei;
+            return "the floor's pixels differ from the window's for " + bild.datei;
         }
     }
     return {};
@@ -361,13 +351,12 @@ std::vector<Paar> MesseAufgabenPaare(TForm1& form, int paare, int jeBild) {
     for (int p = -1; p < paare; ++p) { // pair -1 warms up
         Paar paar;
         for (std::size_t i = 0; i < bilder.size(); ++i) {
-            const std::string datei = KursbildDatei(bilder[i].grad, bilder[i].richtung);
             // Who goes first alternates, so that neither side always meets a warmer cache.
             if ((i + std::size_t(p + 1)) % 2 == 0) {
                 paar.unserUs += unsere(bilder[i]);
-                paar.bodenUs += boden(datei);
+                paar.bodenUs += boden(bilder[i].datei);
             } else {
-                paar.bodenUs += boden(datei);
+                paar.bodenUs += boden(bilder[i].datei);
                 paar.unserUs += unsere(bilder[i]);
             }
         }
@@ -391,14 +380,14 @@ void ZaehleAnweisungen(TForm1& form, int aufgaben) {
     };
     // One round outside the count, so that first-time work (the font, lazy set-up) stays out.
     reihum([&](const Wendebild& bild) { EineAufgabe(form, bild); });
-    reihum([&](const Wendebild& bild) { EinBoden(b, KursbildDatei(bild.grad, bild.richtung)); });
+    reihum([&](const Wendebild& bild) { EinBoden(b, bild.datei); });
     CALLGRIND_ZERO_STATS;
     CALLGRIND_TOGGLE_COLLECT;
     reihum([&](const Wendebild& bild) { EineAufgabe(form, bild); });
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT("task");
     CALLGRIND_TOGGLE_COLLECT;
-    reihum([&](const Wendebild& bild) { EinBoden(b, KursbildDatei(bild.grad, bild.richtung)); });
+    reihum([&](const Wendebild& bild) { EinBoden(b, bild.datei); });
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT("floor");
 #else
@@ -406,15 +395,6 @@ void ZaehleAnweisungen(TForm1& form, int aufgaben) {
     (void)aufgaben;
     std::cerr << "built without valgrind's callgrind.h: nothing counted\n";
 #endif
-}
-
-double Median(std::vector<double> werte) {
-    if (werte.empty()) {
-        return 0;
-    }
-    std::sort(werte.begin(), werte.end());
-    const std::size_t mitte = werte.size() / 2;
-    return werte.size() % 2 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
 }
 
 } // namespace wendaro::bench

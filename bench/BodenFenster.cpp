@@ -1,15 +1,18 @@
 // The floor of the window, for the measurements from outside (Aussen.cpp): a bare Qt window that
-// shows to the user what the program shows, with nothing of the program's own code. The same
-// ten controls at the same places with the same fonts (Liberation Sans, 11 px for the window,
-// 19 px regular and bold for the labels), the same style, title and icon (made from the same
-// pixels), Qt's texts in German, and a task's picture read and decoded by the task's floor
-// (Boden.cpp). Return in the field shows a verdict of the same length in a plain QMessageBox and
-// then a new task; "Neue Aufgabe" shows a new task: a new heading and a new picture.
+// shows to the user what the program shows, with none of the program's window code. Its controls
+// are the layout's (form/Layout.h, through bench/Fensterdaten.h): the same ten at the same places
+// with the same texts and fonts (Liberation Sans, as the program's Qt fonts, at the layout's
+// pixel sizes), and the same style, caption and icon (made from the same pixels), Qt's texts in
+// German, and a task's picture read and decoded by the task's floor (Boden.cpp). Return in the
+// field shows a verdict of the same length in a plain QMessageBox and then a new task; "Neue
+// Aufgabe" shows a new task: a new heading and a new picture.
 //
 // Run it from the project root: it reads img/ below the working directory.
 
 #include "bench/Boden.h"
+#include "bench/Fensterdaten.h"
 
+#include "pictures/Kursbilddatei.h"
 #include "ui/SymbolPixel.h"
 
 #include <QApplication>
@@ -27,15 +30,21 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <array>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
-const char* const kBilder[] = {"img/60-rechts.jpg",  "img/60-links.jpg",   "img/90-rechts.jpg",
-                               "img/90-links.jpg",   "img/120-rechts.jpg", "img/120-links.jpg",
-                               "img/150-rechts.jpg", "img/150-links.jpg",  "img/180-rechts.jpg",
-                               "img/180-links.jpg",  "img/270-rechts.jpg", "img/270-links.jpg",
-                               "img/450-rechts.jpg", "img/450-links.jpg"};
+namespace bench = wendaro::bench;
+namespace form = wendaro::form;
+
+// The texts are compiled in: a QString over them copies nothing, as QStringLiteral would not.
+QString text(const bench::Text<char16_t>& t) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(t.Daten()), qsizetype(t.laenge));
+}
+
+constexpr bench::Text<char16_t> kUrteil = bench::Urteil<char16_t>("\n");
 
 QFont schrift(int pixel, bool fett = false) {
     QFont f(QStringLiteral("Liberation Sans"));
@@ -51,7 +60,7 @@ public:
     explicit Bildflaeche(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    wendaro::bench::Boden boden;
+    bench::Boden boden;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -62,46 +71,77 @@ protected:
 class Fenster : public QWidget {
 public:
     Fenster() {
-        setWindowTitle(QStringLiteral("Wendaro \u2013 Kurstraining f\u00fcr Piloten, vom Boden"));
-        setWindowIconText(QStringLiteral("Wendaro"));
-        setAutoFillBackground(true);
-        setFont(schrift(11));
-        auto label = [this](const QString& text, int x, int y, bool fett) {
-            auto* l = new QLabel(text, this);
-            l->setFont(schrift(19, fett));
-            l->move(x, y);
-            l->adjustSize();
-            return l;
-        };
-        label(QStringLiteral("Aktueller Kurs:"), 80, 8, false);
-        kurs_ = label(QStringLiteral("030"), 208, 8, true);
-        label(QStringLiteral("Ver\u00e4nderung:"), 248, 72, false)->hide();
-        wendung_ = label(QStringLiteral("90 \u00b0 rechts"), 256, 104, true);
-        wendung_->hide();
-        label(QStringLiteral("Endkurs:"), 48, 200, false);
-        bild_ = new Bildflaeche(this);
-        bild_->setGeometry(88, 40, 150, 150);
-        feld_ = new QLineEdit(this);
-        feld_->setGeometry(136, 200, 121, 21);
-        auto* ok = new QPushButton(QStringLiteral("OK"), this);
-        ok->setGeometry(136, 232, 75, 25);
-        auto* neu = new QPushButton(QStringLiteral("Neue Aufgabe"), this);
-        neu->setGeometry(136, 264, 75, 25);
-        (new QCheckBox(QStringLiteral("Ver\u00e4nderung auch in Textform anzeigen"), this))
-            ->setGeometry(88, 296, 217, 17);
-        setFixedSize(370, 332);
+        // The program's file names of the fourteen pictures, once.
+        for (std::size_t i = 0; i < bench::kWendebilder.size(); ++i) {
+            dateien_[i] = wendaro::KursbildDatei(bench::kWendebilder[i].grad,
+                                                 bench::kWendebilder[i].richtung);
+            if (dateien_[i].empty()) {
+                throw std::runtime_error("no picture file for a turn of the table");
+            }
+        }
 
-        connect(feld_, &QLineEdit::returnPressed, this, [this] {
-            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Wendaro"),
-                            QStringLiteral("Falsch! Richtig ist 123!\nBen\u00f6tigte Zeit: 1,234 "
-                                           "Sekunden"),
-                            QMessageBox::Ok);
-            box.button(QMessageBox::Ok)->setIcon(QIcon());
-            box.exec();
-            neueAufgabe();
-            feld_->clear();
-        });
-        connect(neu, &QPushButton::clicked, this, [this] { neueAufgabe(); });
+        setWindowTitle(text(bench::kCaptionText<char16_t>));
+        setWindowIconText(text(bench::kTitelText<char16_t>));
+        setAutoFillBackground(true);
+        setFont(schrift(form::kFensterschriftPixel));
+        std::array<QWidget*, form::kSteuerelemente.size()> steuerelemente{};
+        for (std::size_t i = 0; i < form::kSteuerelemente.size(); ++i) {
+            const form::Steuerelement& s = form::kSteuerelemente[i];
+            const QString t = text(bench::kSteuertexte<char16_t>[i]);
+            QWidget* w = nullptr;
+            switch (s.art) {
+            case form::Art::Label: {
+                auto* l = new QLabel(t, this);
+                l->setFont(
+                    schrift(form::kGrosseSchriftPixel, s.schrift == form::Schrift::GrossFett));
+                l->move(s.ort.links, s.ort.oben);
+                l->adjustSize();
+                w = l;
+                break;
+            }
+            case form::Art::Bild:
+                w = new Bildflaeche(this);
+                break;
+            case form::Art::Edit:
+                w = new QLineEdit(this);
+                break;
+            case form::Art::Button:
+                w = new QPushButton(t, this);
+                break;
+            case form::Art::CheckBox:
+                w = new QCheckBox(t, this);
+                break;
+            }
+            if (s.art != form::Art::Label) {
+                w->setGeometry(s.ort.links, s.ort.oben, s.ort.breite, s.ort.hoehe);
+            }
+            if (!s.sichtbar) {
+                w->hide();
+            }
+            steuerelemente[i] = w;
+        }
+        kurs_ = static_cast<QLabel*>(steuerelemente[form::id::AktKursLabel]);
+        wendung_ = static_cast<QLabel*>(steuerelemente[form::id::AndersKurslabel]);
+        bild_ = static_cast<Bildflaeche*>(steuerelemente[form::id::Kursbild]);
+        setFixedSize(form::kClientBreite, form::kClientHoehe);
+
+        // The two events the measurements use: Return in the answer field, and a new task.
+        for (std::size_t i = 0; i < form::kSteuerelemente.size(); ++i) {
+            if (form::kSteuerelemente[i].ereignis == form::Ereignis::Endkurs) {
+                auto* feld = static_cast<QLineEdit*>(steuerelemente[i]);
+                connect(feld, &QLineEdit::returnPressed, this, [this, feld] {
+                    QMessageBox box(QMessageBox::NoIcon, text(bench::kTitelText<char16_t>),
+                                    text(kUrteil), QMessageBox::Ok);
+                    box.button(QMessageBox::Ok)->setIcon(QIcon());
+                    box.exec();
+                    neueAufgabe();
+                    feld->clear();
+                });
+            } else if (form::kSteuerelemente[i].ereignis == form::Ereignis::NeuButtonClick) {
+                connect(static_cast<QPushButton*>(steuerelemente[i]), &QPushButton::clicked, this,
+                        [this] { neueAufgabe(); });
+            }
+        }
         neueAufgabe();
     }
 
@@ -110,17 +150,17 @@ private:
         auto* zufall = QRandomGenerator::global();
         kurs_->setText(QString::number(zufall->bounded(360)).rightJustified(3, u'0'));
         kurs_->adjustSize();
-        const int bild = int(zufall->bounded(14));
-        wendung_->setText(QString::fromLatin1(kBilder[bild] + 4).chopped(4));
+        const auto bild = std::size_t(zufall->bounded(int(bench::kWendebilder.size())));
+        wendung_->setText(text(bench::kWendungstexte<char16_t>[bild]));
         wendung_->adjustSize();
-        bild_->boden.Lade(kBilder[bild]);
+        bild_->boden.Lade(dateien_[bild].c_str());
         bild_->update();
     }
 
+    std::array<std::string, bench::kWendebilder.size()> dateien_;
     QLabel* kurs_;
     QLabel* wendung_;
     Bildflaeche* bild_;
-    QLineEdit* feld_;
 };
 
 } // namespace
@@ -145,7 +185,7 @@ int main(int argc, char** argv) {
     app.setWindowIcon(icon);
 
     Fenster fenster;
-    fenster.move(297, 107);
+    fenster.move(form::kLinks, form::kOben);
     fenster.show();
     fenster.activateWindow();
     return app.exec();

@@ -8,6 +8,7 @@
 //
 // Run it from the project root: the window reads img/ below the working directory.
 
+#include "bench/Bericht.h"
 #include "bench/Messwerte.h"
 
 #include "exercise/Laufzeit.h"
@@ -36,77 +37,19 @@ using namespace wendaro::bench;
 
 namespace {
 
-struct Zeile {
-    std::string figur;
-    std::string unser;
-    std::string boden;
-    std::string verhaeltnis;
-    std::string ziel;
-    std::optional<bool> erfuellt; // empty: a figure without a goal of its own
-};
-
-std::string zahl(double wert, int stellen) {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, wert);
-    return puffer;
-}
-
 std::string us(double wert) {
-    return zahl(wert, wert < 10 ? 2 : 1) + " \u00b5s";
-}
-
-void druckeTabelle(const std::vector<Zeile>& zeilen) {
-    std::cout << "| figure | ours | floor | ratio | goal | met |\n"
-              << "|---|---:|---:|---:|---|---|\n";
-    for (const Zeile& z : zeilen) {
-        const std::string erfuellt = !z.erfuellt ? "" : (*z.erfuellt ? "yes" : "**no**");
-        std::cout << "| " << z.figur << " | " << z.unser << " | " << z.boden << " | "
-                  << z.verhaeltnis << " | " << z.ziel << " | " << erfuellt << " |\n";
-    }
-    std::cout.flush();
-}
-
-// Our options out of argv; the rest goes to Google Benchmark and Qt.
-struct Optionen {
-    int paare = 40;
-    int wiederholungen = 15;
-    int aufgaben = 10000;
-    int callgrind = 0;
-};
-
-Optionen liesOptionen(int& argc, char** argv) {
-    Optionen o;
-    int behalten = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto wert = [&a](const char* name) -> std::optional<std::string> {
-            const std::string praefix = std::string(name) + "=";
-            if (a.rfind(praefix, 0) == 0) {
-                return a.substr(praefix.size());
-            }
-            return std::nullopt;
-        };
-        if (auto v = wert("--pairs")) {
-            o.paare = std::stoi(*v);
-        } else if (auto v = wert("--callgrind")) {
-            o.callgrind = std::stoi(*v);
-        } else if (auto v = wert("--repetitions")) {
-            o.wiederholungen = std::stoi(*v);
-        } else if (auto v = wert("--tasks")) {
-            o.aufgaben = std::stoi(*v);
-        } else {
-            argv[behalten++] = argv[i];
-        }
-    }
-    argc = behalten;
-    argv[argc] = nullptr;
-    return o;
+    return Zahl(wert, wert < 10 ? 2 : 1) + " \u00b5s";
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const Optionen optionen = liesOptionen(argc, argv);
+    // Ours out of argv; the rest goes to Google Benchmark and Qt.
+    const Optionen optionen(argc, argv, {"pairs", "repetitions", "tasks", "callgrind"});
+    const int paareAnzahl = optionen.Zahl("pairs", 40);
+    const int wiederholungen = optionen.Zahl("repetitions", 15);
+    const int aufgaben = optionen.Zahl("tasks", 10000);
+    const int callgrind = optionen.Zahl("callgrind", 0);
     // Repetitions of different benchmarks take turns, so that a slow spell of the machine does
     // not land on one side of a comparison only.
     std::vector<char*> gbArgv(argv, argv + argc);
@@ -141,8 +84,8 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::processEvents();
 
-    if (optionen.callgrind > 0) {
-        ZaehleAnweisungen(*form, optionen.callgrind);
+    if (callgrind > 0) {
+        ZaehleAnweisungen(*form, callgrind);
         return 0;
     }
     const std::string abweichung = PruefeBodenPixel(*form);
@@ -151,14 +94,14 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::cerr << "== Task against its floor, " << optionen.paare << " pairs\n";
-    const std::vector<Paar> paare = MesseAufgabenPaare(*form, optionen.paare, 10);
+    std::cerr << "== Task against its floor, " << paareAnzahl << " pairs\n";
+    const std::vector<Paar> paare = MesseAufgabenPaare(*form, paareAnzahl, 10);
     ErzeugeWachstumsbilder(arbeit.path() + QStringLiteral("/wachstum"));
-    RegistriereBenchmarks(*form, optionen.wiederholungen);
+    RegistriereBenchmarks(*form, wiederholungen);
     std::cerr << "== In-process benchmarks (offscreen platform)\n";
     Mediane m = FuehreBenchmarksAus();
-    std::cerr << "== " << optionen.aufgaben << " tasks in a row\n";
-    const Dauerlauf dauer = FuehreDauerlaufAus(*form, zufall, optionen.aufgaben);
+    std::cerr << "== " << aufgaben << " tasks in a row\n";
+    const Dauerlauf dauer = FuehreDauerlaufAus(*form, zufall, aufgaben);
     QCoreApplication::processEvents();
     if (!stumm.Still()) {
         std::cerr << "The window showed a box during the benchmarks: " << stumm.beeps << " beeps; "
@@ -183,8 +126,8 @@ int main(int argc, char** argv) {
     auto vergleich = [&zeilen](const std::string& figur, double unser, double boden,
                                std::optional<double> grenze) {
         const double v = boden > 0 ? unser / boden : 0;
-        zeilen.push_back({figur, us(unser), us(boden), zahl(v, 2),
-                          grenze ? "\u2264 " + zahl(*grenze, 2) : "(info)",
+        zeilen.push_back({figur, us(unser), us(boden), Zahl(v, 2),
+                          grenze ? "\u2264 " + Zahl(*grenze, 2) : "(info)",
                           grenze ? std::optional<bool>(v <= *grenze) : std::nullopt});
         return v;
     };
@@ -197,18 +140,16 @@ int main(int argc, char** argv) {
             verhaeltnisse.push_back(p.unserUs / p.bodenUs);
         }
         const double v = Median(verhaeltnisse);
-        const auto [klein, gross] = std::minmax_element(verhaeltnisse.begin(), verhaeltnisse.end());
         zeilen.push_back({"**Task: load + first paint, 14 pictures, " +
                               std::to_string(paare.size()) + " pairs (min / median / max)**",
-                          us(Median(unsere)), us(Median(boeden)),
-                          zahl(*klein, 2) + " / **" + zahl(v, 2) + "** / " + zahl(*gross, 2),
+                          us(Median(unsere)), us(Median(boeden)), Spanne(verhaeltnisse, 2),
                           "\u2264 1.05", v <= 1.05});
         std::vector<double> halter;
         for (const Wendebild& bild : Wendebilder()) {
             halter.push_back(wert("holder/" + bild.name) / wert("floor/" + bild.name));
         }
         zeilen.push_back({"Task, picture code alone (no window), median of 14 pictures", "", "",
-                          zahl(Median(halter), 2), "(info)", std::nullopt});
+                          Zahl(Median(halter), 2), "(info)", std::nullopt});
     }
 
     auto teil = [&](const std::string& figur, const std::string& name) {
@@ -238,26 +179,26 @@ int main(int argc, char** argv) {
             const double proPixel = u / (double(n) * n);
             const double v = proPixel / basis;
             zeilen.push_back({"Task " + groesse + ": cost per pixel vs 150\u00d7150",
-                              zahl(proPixel * 1000, 2) + " ns/px", zahl(basis * 1000, 2) + " ns/px",
-                              zahl(v, 2), "\u2264 1.15 (grows with the pixels)", v <= 1.15});
+                              Zahl(proPixel * 1000, 2) + " ns/px", Zahl(basis * 1000, 2) + " ns/px",
+                              Zahl(v, 2), "\u2264 1.15 (grows with the pixels)", v <= 1.15});
         }
     }
     {
         const double v = dauer.letzteUs / dauer.ersteUs;
         zeilen.push_back({"Per task over " + std::to_string(dauer.aufgaben) +
                               " tasks: last 1,000 vs first 1,000",
-                          us(dauer.letzteUs), us(dauer.ersteUs), zahl(v, 2), "\u2264 1.15 (flat)",
+                          us(dauer.letzteUs), us(dauer.ersteUs), Zahl(v, 2), "\u2264 1.15 (flat)",
                           v <= 1.15});
         const double mehr = double(dauer.rssNachherKib - dauer.rssVorherKib) / 1024.0;
         zeilen.push_back({"Resident memory after vs before those tasks",
-                          zahl(dauer.rssNachherKib / 1024.0, 1) + " MiB",
-                          zahl(dauer.rssVorherKib / 1024.0, 1) + " MiB",
-                          (mehr >= 0 ? "+" : "") + zahl(mehr, 1) + " MiB", "\u2264 +1 MiB (flat)",
+                          Zahl(dauer.rssNachherKib / 1024.0, 1) + " MiB",
+                          Zahl(dauer.rssVorherKib / 1024.0, 1) + " MiB",
+                          (mehr >= 0 ? "+" : "") + Zahl(mehr, 1) + " MiB", "\u2264 +1 MiB (flat)",
                           mehr <= 1.0});
     }
 
     std::cout << "\n";
-    druckeTabelle(zeilen);
+    DruckeTabelle(std::cout, "ratio", zeilen);
     benchmark::Shutdown();
     return fehlt ? 1 : 0;
 }

@@ -18,18 +18,21 @@ namespace wendaro::bench {
 // Medians of the benchmarks, in microseconds, by benchmark name.
 using Mediane = std::map<std::string, double>;
 
-// The fourteen turn pictures by name ("60-rechts"), with turn and direction.
+// The fourteen turn pictures (bench/Fensterdaten.h) by name ("60-rechts"), with turn, direction
+// and the program's file name for them.
 struct Wendebild {
     std::string name;
     int grad;
     std::string richtung;
+    std::string datei;
 };
 std::vector<Wendebild> Wendebilder();
 
-// Picture sizes of the growth figures, and the folder that holds for each an img/ folder with
-// that picture as img/60-rechts.jpg.
+// Picture sizes of the growth figures; the folder for each, which the window reads its pictures
+// below, and in it the growth picture under the file name of the turn 60 to the right.
 inline constexpr int kGroessen[] = {150, 300, 600, 1200};
 QString WachstumsOrdner(int groesse);
+std::string WachstumsDatei(int groesse);
 
 // Makes the growth pictures (a real turn picture scaled up) below `basis`.
 void ErzeugeWachstumsbilder(const QString& basis);
@@ -70,7 +73,5 @@ std::string PruefeBodenPixel(TForm1& form);
 // For callgrind (--collect-atstart=no): counts `aufgaben` tasks of the window, then as many of
 // the floor, each into a dump of its own ("task", "floor").
 void ZaehleAnweisungen(TForm1& form, int aufgaben);
-
-double Median(std::vector<double> werte);
 
 } // namespace wendaro::bench

@@ -1,7 +1,7 @@
 #include "exercise/Konvertierung.h"
 
 #include "base/Texte.h"
-#include "exercise/Fehler.h"
+#include "exercise/Konvertierungsfehler.h"
 
 namespace wendaro {
 

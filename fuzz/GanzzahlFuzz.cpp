@@ -2,8 +2,8 @@
 // reading of the same rule built on std::from_chars. Any difference in value or in failing, or
 // an error message that does not quote the text, is a fault.
 
-#include "exercise/Fehler.h"
 #include "exercise/Konvertierung.h"
+#include "exercise/Konvertierungsfehler.h"
 
 #include <charconv>
 #include <cstddef>

@@ -1,34 +1,45 @@
-#include "pictures/Datei.h"
+// The file system's part of reading a file (pictures/DateiZugriff.h) on POSIX systems.
 
-#include "pictures/Bildfehler.h"
+#include "pictures/DateiZugriff.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace wendaro {
+namespace wendaro::dateizugriff {
 
 namespace {
 
-// The turn pictures are a few kilobytes; a file larger than this is not held in memory at all.
-constexpr std::int64_t kMaxDateiBytes = std::int64_t{256} << 20;
-
-// Closes the file on every way out of the read.
-class Dateideskriptor {
+class PosixDatei final : public OffeneDatei {
 public:
-    explicit Dateideskriptor(int fd) : fd_(fd) {}
-    ~Dateideskriptor() { Schliesse(); }
-    Dateideskriptor(const Dateideskriptor&) = delete;
-    Dateideskriptor& operator=(const Dateideskriptor&) = delete;
-
-    void Schliesse() {
+    // Non-blocking, so that a FIFO under the name cannot hang the program before Groesse turns it
+    // away; no controlling terminal from a terminal device either.
+    explicit PosixDatei(const std::string& name)
+        : fd_(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
+    ~PosixDatei() override {
         if (fd_ >= 0) {
             ::close(fd_);
-            fd_ = -1;
+        }
+    }
+
+    bool Offen() const { return fd_ >= 0; }
+
+    std::optional<std::uint64_t> Groesse() override {
+        struct stat info {};
+        if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
+            return std::nullopt;
+        }
+        return std::uint64_t(info.st_size);
+    }
+
+    std::int64_t Lies(unsigned char* ziel, std::size_t n) override {
+        for (;;) {
+            const ssize_t gelesen = ::read(fd_, ziel, n);
+            if (gelesen >= 0 || errno != EINTR) {
+                return gelesen < 0 ? -1 : std::int64_t(gelesen);
+            }
         }
     }
 
@@ -38,44 +49,12 @@ private:
 
 } // namespace
 
-std::vector<unsigned char> LiesDatei(const std::string& name) {
-    if (name.find('\0') != std::string::npos) {
-        throw OeffnenFehler(name);
+std::unique_ptr<OffeneDatei> Oeffne(const std::string& name) {
+    auto datei = std::make_unique<PosixDatei>(name);
+    if (!datei->Offen()) {
+        return nullptr;
     }
-    // Non-blocking, so that a FIFO under the name cannot hang the program before fstat turns it
-    // away; no controlling terminal from a terminal device either.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        throw OeffnenFehler(name);
-    }
-    Dateideskriptor datei(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        throw OeffnenFehler(name);
-    }
-    if (info.st_size > kMaxDateiBytes) {
-        throw LeseFehler();
-    }
-
-    std::vector<unsigned char> daten;
-    try {
-        daten.resize(std::size_t(info.st_size));
-    } catch (const std::bad_alloc&) {
-        throw LeseFehler();
-    }
-    std::size_t gelesen = 0;
-    while (gelesen < daten.size()) {
-        const ssize_t n = ::read(fd, daten.data() + gelesen, daten.size() - gelesen);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            throw LeseFehler(); // the file ended before its size, or could not be read
-        }
-        gelesen += std::size_t(n);
-    }
-    datei.Schliesse();
-    return daten;
+    return datei;
 }
 
-} // namespace wendaro
+} // namespace wendaro::dateizugriff

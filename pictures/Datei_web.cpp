@@ -1,23 +1,20 @@
-#include "pictures/Datei.h"
+// The browser's part of reading a file (pictures/DateiZugriff.h): there is no file system, so
+// opening a name fetches it from the page's own server, and reading copies out of what came.
 
-#include "pictures/Bildfehler.h"
+#include "pictures/DateiZugriff.h"
 
-#include <cstdint>
-#include <new>
+#include <algorithm>
 
 #include <emscripten/emscripten.h>
 
-namespace wendaro {
+namespace wendaro::dateizugriff {
 
 namespace {
 
-// The turn pictures are a few kilobytes; a file larger than this is not held in memory at all.
-constexpr std::int64_t kMaxDateiBytes = std::int64_t{256} << 20;
-
 // Fetches the file, named relative to the page, with a synchronous request to the page's own
 // server: the core reads a picture before it goes on, as from a disk. The bytes wait in the
-// module until holeDatei() copies them; the result is their number, or -1 when the file could
-// not be had (not found, no connection, any status but success). The name's bytes are Windows-1252.
+// module until the file is closed; the result is their number, or -1 when the file could not be
+// had (not found, no connection, any status but success). The name's bytes are Windows-1252.
 // Synchronous requests of a window get only text; "x-user-defined" keeps each byte as one
 // character in U+0000-U+007F or U+F780-U+F7FF, whose low byte is the byte.
 // Chromium hands no synchronous request to a service worker: under one, the page keeps the
@@ -53,38 +50,44 @@ EM_JS(double, oeffneDatei, (const unsigned char* name, int laenge), {
     }
 });
 
-// Copies the fetched bytes to `ziel` and lets them go.
-EM_JS(void, holeDatei, (unsigned char* ziel), {
-    HEAPU8.set(Module.wendaroDatei, ziel);
-    Module.wendaroDatei = null;
-});
+// Copies `anzahl` of the fetched bytes from `von` on to `ziel`.
+EM_JS(void, kopiereDatei, (unsigned char* ziel, double von, double anzahl),
+      { HEAPU8.set(Module.wendaroDatei.subarray(von, von + anzahl), ziel); });
 
 EM_JS(void, vergissDatei, (), { Module.wendaroDatei = null; });
 
+// The fetched bytes are the module's one file: the core reads a file whole before it opens the
+// next.
+class WebDatei final : public OffeneDatei {
+public:
+    explicit WebDatei(std::uint64_t groesse) : groesse_(groesse) {}
+    ~WebDatei() override { vergissDatei(); }
+
+    std::optional<std::uint64_t> Groesse() override { return groesse_; }
+
+    std::int64_t Lies(unsigned char* ziel, std::size_t n) override {
+        const std::uint64_t anzahl = std::min<std::uint64_t>(n, groesse_ - gelesen_);
+        if (anzahl > 0) {
+            kopiereDatei(ziel, double(gelesen_), double(anzahl));
+            gelesen_ += anzahl;
+        }
+        return std::int64_t(anzahl);
+    }
+
+private:
+    std::uint64_t groesse_;
+    std::uint64_t gelesen_ = 0;
+};
+
 } // namespace
 
-std::vector<unsigned char> LiesDatei(const std::string& name) {
-    if (name.empty() || name.find('\0') != std::string::npos) {
-        throw OeffnenFehler(name);
-    }
+std::unique_ptr<OffeneDatei> Oeffne(const std::string& name) {
     const double groesse = oeffneDatei(reinterpret_cast<const unsigned char*>(name.data()),
                                        static_cast<int>(name.size()));
     if (groesse < 0) {
-        throw OeffnenFehler(name);
+        return nullptr;
     }
-    if (groesse > static_cast<double>(kMaxDateiBytes)) {
-        vergissDatei();
-        throw LeseFehler();
-    }
-    std::vector<unsigned char> daten;
-    try {
-        daten.resize(static_cast<std::size_t>(groesse));
-    } catch (const std::bad_alloc&) {
-        vergissDatei();
-        throw LeseFehler();
-    }
-    holeDatei(daten.data());
-    return daten;
+    return std::make_unique<WebDatei>(std::uint64_t(groesse));
 }
 
-} // namespace wendaro
+} // namespace wendaro::dateizugriff

@@ -60,7 +60,7 @@ public:
     // may pass through a toolkit's or the window system's frames.
     const wendaro::Bitmap* ZuZeichnen();
 
-    // Decodes now if not done yet; throws EJPEG as Zeichne would. For tests and benchmarks.
+    // Decodes now if not done yet; throws EJPEG as ZuZeichnen would. For tests and benchmarks.
     void Dekodiere(std::optional<Abbruch> abbruch = std::nullopt);
 
 private:

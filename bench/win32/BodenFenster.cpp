@@ -1,41 +1,45 @@
 // The floor of the Windows window, for the measurements from outside under Wine
 // (script/bench-windows): a bare Win32 window that shows to the user what the program shows, with
-// nothing of the program's own code. The same ten controls as Windows controls at the same
-// places, the same fonts ("MS Sans Serif", 11 px for the window, 19 px regular and bold for the
-// labels), a title of the same length, the same icon and manifest, and a task's picture read
-// with CreateFileW and one ReadFile, decoded by libjpeg with the program's settings
-// (pictures/Jpeg.h) into a top-down 32-bit DIB kept from task to task, and drawn with
-// SetDIBitsToDevice. Return in the field shows a verdict of the same length in a plain
-// MessageBoxW and then a new task; "Neue Aufgabe" shows a new task: a new heading and a new
-// picture. Tab goes round the controls (IsDialogMessageW).
+// none of the program's window code. Its controls are the layout's (form/Layout.h, through
+// bench/Fensterdaten.h): the same ten as Windows controls at the same places with the same texts
+// and fonts, the same caption, the same icon and manifest, and a task's picture read with
+// CreateFileW and one ReadFile, decoded by libjpeg with the program's settings (pictures/Jpeg.h)
+// into a top-down 32-bit DIB kept from task to task, and drawn with SetDIBitsToDevice. Return in
+// the field shows a verdict of the same length in a plain MessageBoxW and then a new task; "Neue
+// Aufgabe" shows a new task: a new heading and a new picture. Tab goes round the controls
+// (IsDialogMessageW).
 //
 // Run it from the project root: it reads img/ below the working directory.
 
+#include "bench/Fensterdaten.h"
+
+#include "base/Windows1252.h"
 #include "pictures/Jpeg.h"
+#include "pictures/Kursbilddatei.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <array>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
 #include <vector>
 
 namespace {
 
-const wchar_t* const kBilder[] = {
-    L"img/60-rechts.jpg",  L"img/60-links.jpg",  L"img/90-rechts.jpg",  L"img/90-links.jpg",
-    L"img/120-rechts.jpg", L"img/120-links.jpg", L"img/150-rechts.jpg", L"img/150-links.jpg",
-    L"img/180-rechts.jpg", L"img/180-links.jpg", L"img/270-rechts.jpg", L"img/270-links.jpg",
-    L"img/450-rechts.jpg", L"img/450-links.jpg"};
+namespace bench = wendaro::bench;
+namespace form = wendaro::form;
 
-const wchar_t* const kWendungen[] = {
-    L"60 \u00b0 rechts",  L"60 \u00b0 links",  L"90 \u00b0 rechts",  L"90 \u00b0 links",
-    L"120 \u00b0 rechts", L"120 \u00b0 links", L"150 \u00b0 rechts", L"150 \u00b0 links",
-    L"180 \u00b0 rechts", L"180 \u00b0 links", L"270 \u00b0 rechts", L"270 \u00b0 links",
-    L"450 \u00b0 rechts", L"450 \u00b0 links"};
+constexpr bench::Text<wchar_t> kSchriftart = bench::Utf16<wchar_t>(form::kSchriftart);
+constexpr bench::Text<wchar_t> kUrteil = bench::Urteil<wchar_t>("\r\n");
 
-constexpr int kNeuId = 102;
+// The controls' ids: the first, then one each in the layout's order.
+constexpr int kErsteId = 100;
+
+// The program's file names of the fourteen pictures, made once at the start.
+std::array<std::wstring, bench::kWendebilder.size()> dateien;
 
 // The picture: the file's bytes and the decoded rows, both kept from task to task.
 struct Bild {
@@ -94,6 +98,7 @@ struct Bild {
 Bild bild;
 HWND fenster, kurs, wendung, flaeche, feld;
 HFONT schrift, gross, grossFett;
+std::array<HWND, form::kSteuerelemente.size()> steuerelemente;
 
 void passe(HWND label) {
     wchar_t text[64];
@@ -111,16 +116,15 @@ void neueAufgabe() {
     std::swprintf(text, 8, L"%03d", std::rand() % 360);
     SetWindowTextW(kurs, text);
     passe(kurs);
-    const int nummer = std::rand() % 14;
-    SetWindowTextW(wendung, kWendungen[nummer]);
+    const std::size_t nummer = std::size_t(std::rand()) % bench::kWendebilder.size();
+    SetWindowTextW(wendung, bench::kWendungstexte<wchar_t>[nummer].Daten());
     passe(wendung);
-    bild.Lade(kBilder[nummer]);
+    bild.Lade(dateien[nummer].c_str());
     InvalidateRect(flaeche, nullptr, FALSE);
 }
 
 void urteil() {
-    MessageBoxW(fenster, L"Falsch! Richtig ist 123!\r\nBen\u00f6tigte Zeit: 1,234 Sekunden",
-                L"Wendaro", MB_OK);
+    MessageBoxW(fenster, kUrteil.Daten(), bench::kTitelText<wchar_t>.Daten(), MB_OK);
     neueAufgabe();
     SetWindowTextW(feld, L"");
     SetFocus(feld);
@@ -144,11 +148,14 @@ LRESULT CALLBACK FlaecheProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
 
 LRESULT CALLBACK FensterProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-    case WM_COMMAND:
-        if (LOWORD(wParam) == kNeuId && HIWORD(wParam) == BN_CLICKED) {
+    case WM_COMMAND: {
+        const auto i = std::size_t(LOWORD(wParam) - kErsteId);
+        if (i < form::kSteuerelemente.size() && HIWORD(wParam) == BN_CLICKED &&
+            form::kSteuerelemente[i].ereignis == form::Ereignis::NeuButtonClick) {
             neueAufgabe();
         }
         return 0;
+    }
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -157,18 +164,68 @@ LRESULT CALLBACK FensterProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
     }
 }
 
-HWND kind(const wchar_t* klasse, const wchar_t* text, DWORD stil, int x, int y, int b, int h,
-          HFONT font, int id = 0, DWORD exStil = 0) {
-    HWND w = CreateWindowExW(exStil, klasse, text, WS_CHILD | WS_VISIBLE | stil, x, y, b, h,
-                             fenster, reinterpret_cast<HMENU>(INT_PTR(id)), nullptr, nullptr);
-    SendMessageW(w, WM_SETFONT, WPARAM(font), FALSE);
-    return w;
-}
-
 HFONT font(int pixel, int gewicht) {
     return CreateFontW(-pixel, 0, 0, 0, gewicht, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+                       DEFAULT_PITCH | FF_DONTCARE, kSchriftart.Daten());
+}
+
+// The layout's controls, in its order.
+void baueSteuerelemente(HINSTANCE instanz) {
+    for (std::size_t i = 0; i < form::kSteuerelemente.size(); ++i) {
+        const form::Steuerelement& s = form::kSteuerelemente[i];
+        const wchar_t* klasse = L"STATIC";
+        DWORD stil = WS_CHILD | (s.sichtbar ? WS_VISIBLE : 0);
+        DWORD exStil = 0;
+        switch (s.art) {
+        case form::Art::Label:
+            stil |= SS_LEFT;
+            break;
+        case form::Art::Bild:
+            klasse = L"BodenBild";
+            break;
+        case form::Art::Edit:
+            klasse = L"EDIT";
+            stil |= ES_AUTOHSCROLL;
+            exStil = WS_EX_CLIENTEDGE;
+            break;
+        case form::Art::Button:
+            klasse = L"BUTTON";
+            stil |= BS_PUSHBUTTON;
+            break;
+        case form::Art::CheckBox:
+            klasse = L"BUTTON";
+            stil |= BS_AUTOCHECKBOX;
+            break;
+        }
+        if (s.tabReihenfolge >= 0) {
+            stil |= WS_TABSTOP;
+        }
+        HWND w =
+            CreateWindowExW(exStil, klasse, bench::kSteuertexte<wchar_t>[i].Daten(), stil,
+                            s.ort.links, s.ort.oben, s.ort.breite, s.ort.hoehe, fenster,
+                            reinterpret_cast<HMENU>(INT_PTR(kErsteId + int(i))), instanz, nullptr);
+        if (s.schrift != form::Schrift::Keine) {
+            HFONT f = s.schrift == form::Schrift::Gross       ? gross
+                      : s.schrift == form::Schrift::GrossFett ? grossFett
+                                                              : schrift;
+            SendMessageW(w, WM_SETFONT, WPARAM(f), FALSE);
+        }
+        // The task's two labels are fitted by the first task, right after.
+        if (s.art == form::Art::Label && i != form::id::AktKursLabel &&
+            i != form::id::AndersKurslabel) {
+            passe(w);
+        }
+        steuerelemente[i] = w;
+    }
+    kurs = steuerelemente[form::id::AktKursLabel];
+    wendung = steuerelemente[form::id::AndersKurslabel];
+    flaeche = steuerelemente[form::id::Kursbild];
+    for (std::size_t i = 0; i < form::kSteuerelemente.size(); ++i) {
+        if (form::kSteuerelemente[i].ereignis == form::Ereignis::Endkurs) {
+            feld = steuerelemente[i];
+        }
+    }
 }
 
 } // namespace
@@ -177,6 +234,13 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int zeigen) {
     INITCOMMONCONTROLSEX cc{sizeof cc, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&cc);
     std::srand(GetTickCount());
+    for (std::size_t i = 0; i < bench::kWendebilder.size(); ++i) {
+        dateien[i] = wendaro::Breit(
+            wendaro::KursbildDatei(bench::kWendebilder[i].grad, bench::kWendebilder[i].richtung));
+        if (dateien[i].empty()) {
+            return 1; // a turn of the table without a picture file
+        }
+    }
 
     WNDCLASSEXW klasse{};
     klasse.cbSize = sizeof klasse;
@@ -194,31 +258,15 @@ int WINAPI wWinMain(HINSTANCE instanz, HINSTANCE, PWSTR, int zeigen) {
     RegisterClassExW(&klasse);
 
     const DWORD stil = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    RECT r{0, 0, 370, 332};
+    RECT r{0, 0, form::kClientBreite, form::kClientHoehe};
     AdjustWindowRectEx(&r, stil, FALSE, 0);
-    fenster = CreateWindowExW(
-        0, L"BodenFenster", L"Wendaro \u2013 Kurstraining f\u00fcr Piloten, vom Boden-Team", stil,
-        297, 107, r.right - r.left, r.bottom - r.top, nullptr, nullptr, instanz, nullptr);
-    schrift = font(11, FW_NORMAL);
-    gross = font(19, FW_NORMAL);
-    grossFett = font(19, FW_BOLD);
-
-    passe(kind(L"STATIC", L"Aktueller Kurs:", SS_LEFT, 80, 8, 121, 24, gross));
-    kurs = kind(L"STATIC", L"030", SS_LEFT, 208, 8, 34, 24, grossFett);
-    HWND veraenderung = kind(L"STATIC", L"Ver\u00e4nderung:", SS_LEFT, 248, 72, 117, 24, gross);
-    passe(veraenderung);
-    ShowWindow(veraenderung, SW_HIDE);
-    wendung = kind(L"STATIC", L"90 \u00b0 rechts", SS_LEFT, 256, 104, 99, 24, grossFett);
-    ShowWindow(wendung, SW_HIDE);
-    passe(kind(L"STATIC", L"Endkurs:", SS_LEFT, 48, 200, 75, 24, gross));
-    flaeche = CreateWindowExW(0, L"BodenBild", L"", WS_CHILD | WS_VISIBLE, 88, 40, 150, 150,
-                              fenster, nullptr, instanz, nullptr);
-    feld = kind(L"EDIT", L"", WS_TABSTOP | ES_AUTOHSCROLL, 136, 200, 121, 21, schrift, 100,
-                WS_EX_CLIENTEDGE);
-    kind(L"BUTTON", L"OK", WS_TABSTOP | BS_PUSHBUTTON, 136, 232, 75, 25, schrift, 101);
-    kind(L"BUTTON", L"Neue Aufgabe", WS_TABSTOP | BS_PUSHBUTTON, 136, 264, 75, 25, schrift, kNeuId);
-    kind(L"BUTTON", L"Ver\u00e4nderung auch in Textform anzeigen", WS_TABSTOP | BS_AUTOCHECKBOX, 88,
-         296, 217, 17, schrift, 103);
+    fenster = CreateWindowExW(0, L"BodenFenster", bench::kCaptionText<wchar_t>.Daten(), stil,
+                              form::kLinks, form::kOben, r.right - r.left, r.bottom - r.top,
+                              nullptr, nullptr, instanz, nullptr);
+    schrift = font(form::kFensterschriftPixel, FW_NORMAL);
+    gross = font(form::kGrosseSchriftPixel, FW_NORMAL);
+    grossFett = font(form::kGrosseSchriftPixel, FW_BOLD);
+    baueSteuerelemente(instanz);
     neueAufgabe();
 
     ShowWindow(fenster, zeigen);

@@ -1,4 +1,4 @@
-#include "exercise/Fehler.h"
+#include "exercise/Konvertierungsfehler.h"
 #include "exercise/Uebung.h"
 #include "tests/support/FakeAnzeige.h"
 #include "tests/support/SteuerbareUhr.h"

@@ -1,5 +1,5 @@
 #include "exercise/Konvertierung.h"
-#include "exercise/Fehler.h"
+#include "exercise/Konvertierungsfehler.h"
 
 #include <gtest/gtest.h>
 

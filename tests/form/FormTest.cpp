@@ -1,7 +1,7 @@
 // The rules every front end shares, and the handlers' steps against a recording front end: the
 // order in which a submit reads, judges, shows, poses and empties, and what each failure leaves.
 
-#include "exercise/Fehler.h"
+#include "exercise/Konvertierungsfehler.h"
 #include "form/Ablauf.h"
 #include "form/Layout.h"
 #include "form/Regeln.h"
