@@ -3,6 +3,8 @@
 #include "pictures/Bildhalter.h"
 #include "pictures/Kursbilddatei.h"
 
+#include <string_view>
+
 namespace wendaro::form {
 
 Ablauf::Ablauf(Uebung& uebung, Oberflaeche& oberflaeche)
@@ -26,9 +28,22 @@ void Ablauf::NeueZahlen() {
     Beschreibe();
 }
 
+namespace {
+
+// Whether a control's screen-reader texts name the task, and so may change with it.
+constexpr bool NenntDieAufgabe(const Steuerelement& s) {
+    return std::string_view(s.zugangName).find('{') != std::string_view::npos ||
+           std::string_view(s.zugangBeschreibung).find('{') != std::string_view::npos;
+}
+
+} // namespace
+
 void Ablauf::Beschrifte() {
     for (std::size_t i = 0; i < kSteuerelemente.size(); ++i) {
         const Steuerelement& s = kSteuerelemente[i];
+        if (beschriftet_ && !NenntDieAufgabe(s)) {
+            continue; // handed over once, never changes
+        }
         Zugangstexte neu{Zugangstext(s.zugangName, aufgabe_),
                          Zugangstext(s.zugangBeschreibung, aufgabe_)};
         if (!beschriftet_ || neu != zugang_[i]) {
