@@ -228,9 +228,15 @@ void TForm1::ZeigeTextform(bool sichtbar) {
 }
 
 void TForm1::SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) {
+    // Each change is news to assistive technology, which Qt sends even for the same text.
     QWidget* w = steuerelemente_.at(steuerelement);
-    w->setAccessibleName(ZuQt(texte.name));
-    w->setAccessibleDescription(ZuQt(texte.beschreibung));
+    if (QString name = ZuQt(texte.name); name != w->accessibleName()) {
+        w->setAccessibleName(name);
+    }
+    if (QString beschreibung = ZuQt(texte.beschreibung);
+        beschreibung != w->accessibleDescription()) {
+        w->setAccessibleDescription(beschreibung);
+    }
 }
 
 void TForm1::KuendigeAufgabeAn(const std::string& beschreibung) {
