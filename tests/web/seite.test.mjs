@@ -329,8 +329,9 @@ test('the key table: digits in, other characters refused with one beep each, pas
     for (const { element, vorher, tasten, toene, kaesten, nachher } of tabelle) {
       const zeile = `${element} | ${vorher} | ${tasten.join(' ')}`;
       await seite.fill('#EndkursEdit', vorher);
-      await seite.evaluate((id) => {
-        navigator.clipboard.writeText('7x');
+      await seite.evaluate(async (id) => {
+        // Written before the keys, or a paste may still find the last row's copy.
+        await navigator.clipboard.writeText('7x');
         const f = document.getElementById('EndkursEdit');
         f.setSelectionRange(f.value.length, f.value.length);
         if (id === 'Fenster') {
