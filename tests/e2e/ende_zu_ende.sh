@@ -43,10 +43,7 @@ box=$(warte_auf '^Wendaro$') || fehler "verdict box did not appear"
 [[ "$box" != "$fenster" ]] || fehler "verdict box is the main window"
 sleep 0.3
 foto urteil
-# A key sent to a window without focus is a synthetic event, which Qt may drop.
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
-warte_weg "$box" || fehler "verdict box did not close on Enter"
+schliesse_mit_enter "$box" || fehler "verdict box did not close on Enter"
 
 # The program still runs; close the main window as a user would (Alt+F4 under openbox).
 kill -0 "$prog" || fehler "program ended after the verdict"
@@ -65,8 +62,7 @@ if xdotool search --onlyvisible --name '^Wendaro .' > /dev/null 2>&1; then
 fi
 sleep 0.3
 foto fehler
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
+schliesse_mit_enter "$box" || fehler "error box did not close on Enter"
 fenster=$(warte_auf '^Wendaro .') || fehler "main window did not open after the error box"
 sleep 0.5
 foto ohne_bilder

@@ -73,9 +73,7 @@ foto lange_meldung
 breite=$(xwininfo -id "$box" | awk '/^  Width:/ {print $2}')
 schirm=$(xwininfo -root | awk '/^  Width:/ {print $2}')
 ((breite <= schirm)) || fehler "error box ${breite} px wide on a ${schirm} px screen"
-xdotool windowactivate --sync "$box" 2>/dev/null || true
-xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
-warte_weg "$box" || fehler "error box did not close on Enter"
+schliesse_mit_enter "$box" || fehler "error box did not close on Enter"
 kill -0 "$prog" || fehler "program ended after the long text"
 feldtext > "$arbeit/feld.txt"
 cmp -s "$lang" "$arbeit/feld.txt" || fehler "the field lost the long text after the error box"

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end tests: a scratch folder whose processes end with the test, a display
-# of our own under a window manager, waiting for windows, and closing the program.
+# of our own under a window manager, waiting for windows, closing boxes and the program.
 
 arbeit=$(mktemp -d)
 pids=()
@@ -51,22 +51,6 @@ x11_fenstermanager_da() {
     [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *window* ]]
 }
 
-# tastentabelle RUN: the rows of the shared key table (tests/support/tasten.tabelle) that hold in
-# RUN (linux or wine), without the column that says where a row holds.
-tastentabelle() {
-    awk -F'|' -v lauf="$1" '
-        /^[[:space:]]*(#|$)/ { next }
-        {
-            wo = $1
-            gsub(/[[:space:]]/, "", wo)
-            if (wo != "beide" && wo != "linux" && wo != "wine") {
-                print "tasten.tabelle:" NR ": unknown run \"" wo "\"" > "/dev/stderr"
-                exit 1
-            }
-            if (wo == "beide" || wo == lauf) { sub(/^[^|]*\|/, ""); print }
-        }' "$(dirname "${BASH_SOURCE[0]}")/../support/tasten.tabelle"
-}
-
 # Waits for a visible window whose name matches the pattern; prints its id.
 warte_auf() {
     local muster=$1 id
@@ -86,6 +70,21 @@ warte_weg() {
         sleep 0.1
     done
     return 1
+}
+
+# Closes a box with Enter as a user would: the box gets the focus and the key comes from the
+# keyboard. A key sent to the box's window itself would be a synthetic event, and its release
+# fails when the box is gone after the press; a fallback then pressed Enter in the main window.
+schliesse_mit_enter() {
+    local box=$1
+    for _ in $(seq 20); do
+        xdotool windowactivate --sync "$box" 2>/dev/null || true
+        [[ "$(xdotool getactivewindow 2>/dev/null)" == "$box" ]] && break
+        sleep 0.1
+    done
+    [[ "$(xdotool getactivewindow 2>/dev/null)" == "$box" ]] || return 1
+    xdotool key Return
+    warte_weg "$box"
 }
 
 # Closes the main window as a user would (Alt+F4) and checks that the program ends with exit
