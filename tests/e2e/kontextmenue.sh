@@ -27,14 +27,23 @@ feldtext() {
 }
 # Opens the field's menu with the right mouse button and picks an entry counted from the
 # bottom among the enabled ones (keyboard navigation skips disabled entries).
+# The menu is a window of its own; the keys wait for it, and the next step for it to go.
+fenster_des_programms() { xdotool search --onlyvisible --pid "$prog" 2>/dev/null | wc -l; }
+warte_auf_fensterzahl() {
+    for _ in $(seq 100); do (($(fenster_des_programms) == $1)) && return 0; sleep 0.1; done
+    return 1
+}
 menue() {
-    local hoch=$1
+    local hoch=$1 ohne
+    ohne=$(fenster_des_programms)
     klicke_ins_feld 3
-    sleep 0.5
+    warte_auf_fensterzahl $((ohne + 1)) || fehler "the field's menu did not open"
+    sleep 0.2
     [[ -n "${2:-}" ]] && foto "$2"
     for _ in $(seq "$hoch"); do xdotool key Up; done
     xdotool key Return
-    sleep 0.3
+    warte_auf_fensterzahl "$ohne" || fehler "the field's menu did not close"
+    sleep 0.2
 }
 
 # --- "Einfügen" pastes what Ctrl+V would refuse ------------------------------------------------
