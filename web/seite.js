@@ -408,6 +408,32 @@ function bindeFenster() {
 
 let tonerzeuger = null;
 
+// Starting the sound output can take a good part of a second (150 ms and more where there is no
+// sound device), and the first beep mostly comes with a box, which would show that much later.
+// So it is started ahead, once the user has touched the page (before that the browser would
+// keep it silent) and the browser is idle. Should that fail, the first beep tries again and
+// reports it.
+function bereiteTonVor() {
+  const bereite = () => {
+    try {
+      tonerzeuger ??= new AudioContext();
+    } catch (fehler) {
+      console.warn('AudioContext:', fehler);
+    }
+  };
+  const spaeter = window.requestIdleCallback ?? ((f) => setTimeout(f, 50));
+  const erstmals = () => {
+    for (const art of ['keydown', 'pointerdown']) {
+      removeEventListener(art, erstmals, true);
+    }
+    spaeter(bereite, { timeout: 500 });
+  };
+  for (const art of ['keydown', 'pointerdown']) {
+    addEventListener(art, erstmals, true);
+  }
+}
+bereiteTonVor();
+
 function ton(frequenz, sekunden) {
   tonerzeuger ??= new AudioContext();
   if (tonerzeuger.state === 'suspended') {
