@@ -1,39 +1,30 @@
 // The site as an app, driven in Debian's Chromium with Playwright: offline after one visit, a new
 // build replacing the old cache, the page on a phone's screen and on a desktop's, the manifest and
-// its icons. The site is the one script/web builds, served here under a sub-path with no HTTP
-// caching at all, so that whatever comes without the network came from the service worker. The
-// environment names WENDARO_SITE, KERN_NATIV (the native core's answers), DJPEG and CMAKE.
+// its icons. The site is the one script/web builds, served by the tests' small server
+// (gemeinsam.mjs) under a sub-path with no HTTP caching at all, so that whatever comes without the
+// network came from the service worker. The environment names WENDARO_SITE, KERN_NATIV (the native
+// core's answers), DJPEG and CMAKE.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { starteChromium, TYPEN } from './chromium.mjs';
+import { starteChromium } from './chromium.mjs';
+import { aufgaben, djpegVon, gleichesBild, nativ, SAAT, site, starteServer, zeilen, zeitFuer } from './gemeinsam.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 const quelle = path.resolve(hier, '../..');
 
-const site = process.env.WENDARO_SITE;
 const cmake = process.env.CMAKE ?? 'cmake';
 const version = readFileSync(path.join(quelle, 'CMakeLists.txt'), 'utf8').match(/project\(Wendaro VERSION (\S+)/)[1];
-const kernNativ = process.env.KERN_NATIV;
-const djpeg = process.env.DJPEG ?? 'djpeg';
-const nativ = (...argumente) => execFileSync(kernNativ, argumente, { encoding: 'utf8' });
-const zeilen = (text) => text.split('\n').filter((z) => z !== '');
 
 // The page's seed is the time of day; this one's first tasks show different pictures.
-const SAAT = 36_000_125;
-const ZEIT = new Date(Date.UTC(2026, 2, 1) + SAAT);
-function aufgaben(anzahl) {
-  return zeilen(nativ('aufgaben', String(SAAT), String(anzahl))).map((zeile) => {
-    const [kurs, , datei, richtig] = zeile.split('\t');
-    return { kurs, datei, richtig };
-  });
-}
+const ZEIT = zeitFuer(SAAT);
+// The native engine's first tasks, with the right heading as it is typed.
+const aufgabenDerSaat = (anzahl) => aufgaben(SAAT, anzahl).map((a) => ({ ...a, richtig: String(a.richtig) }));
 
 // What the service worker keeps: the page, its stylesheets, scripts, WebAssembly, font, icon,
 // manifest and the fourteen pictures; not itself, not the font's licence, not the icons that
@@ -54,7 +45,7 @@ const GEHALTEN = [
   ...BILDER,
 ].sort();
 
-// ---- The server: one site folder under PFAD, every answer marked not to be cached -----------
+// ---- The server: one site folder under PFAD ----------------------------------------------------
 
 const PFAD = '/wendaro/app/';
 let wurzel = site;
@@ -62,36 +53,15 @@ let server;
 let basis;
 let browser;
 
-function liefere(anfrage, antwort) {
-  const url = new URL(anfrage.url, 'http://server');
-  let datei = decodeURIComponent(url.pathname.slice(PFAD.length));
-  if (!url.pathname.startsWith(PFAD) || datei.includes('..')) {
-    antwort.writeHead(404).end();
-    return;
-  }
-  datei ||= 'index.html';
-  try {
-    const inhalt = readFileSync(path.join(wurzel, datei));
-    antwort.writeHead(200, {
-      'cache-control': 'no-store',
-      'content-type': TYPEN[path.extname(datei)] ?? 'application/octet-stream',
-    });
-    antwort.end(inhalt);
-  } catch {
-    antwort.writeHead(404, { 'cache-control': 'no-store' }).end();
-  }
-}
-
 before(async () => {
-  server = http.createServer(liefere);
-  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
-  basis = `http://127.0.0.1:${server.address().port}${PFAD}`;
+  server = await starteServer(PFAD, { wurzel: () => wurzel });
+  basis = server.basis;
   browser = await starteChromium();
 });
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  server?.schliesse();
 });
 
 // ---- Pages ------------------------------------------------------------------------------------
@@ -166,13 +136,6 @@ async function beantworte(seite, aufgabe) {
   await seite.waitForFunction(() => !document.querySelector('dialog[open]'));
 }
 
-// djpeg's decoding of a picture (float DCT, as the core decodes): RGB bytes.
-function djpegVon(datei) {
-  const ppm = execFileSync(djpeg, ['-dct', 'float', '-ppm', path.join(site, datei)]);
-  const kopf = ppm.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
-  return { breite: Number(kopf[1]), hoehe: Number(kopf[2]), rgb: ppm.subarray(kopf[0].length) };
-}
-
 // The RGBA pixels of a PNG, decoded by the page's browser.
 async function pixelVon(seite, png) {
   const b = await seite.evaluate(async (b64) => {
@@ -193,23 +156,13 @@ async function pixelVon(seite, png) {
 async function zeigtBild(seite, datei, massstab) {
   const bereich = await seite.locator('#Kursbild canvas').boundingBox();
   const ist = await pixelVon(seite, await seite.screenshot({ clip: bereich }));
-  const soll = djpegVon(datei);
-  assert.deepEqual([ist.breite, ist.hoehe], [soll.breite * massstab, soll.hoehe * massstab], `${datei}: size`);
-  let abweichend = 0;
-  for (let y = 0; y < ist.hoehe; ++y) {
-    for (let x = 0; x < ist.breite; ++x) {
-      const i = (y * ist.breite + x) * 4;
-      const j = (Math.floor(y / massstab) * soll.breite + Math.floor(x / massstab)) * 3;
-      abweichend += Number(ist.pixel[i] !== soll.rgb[j] || ist.pixel[i + 1] !== soll.rgb[j + 1] || ist.pixel[i + 2] !== soll.rgb[j + 2]);
-    }
-  }
-  assert.equal(abweichend, 0, `${datei}: ${abweichend} device pixels differ from djpeg's`);
+  gleichesBild(ist, djpegVon(datei), datei, massstab);
 }
 
 // ---- The tests --------------------------------------------------------------------------------
 
 test('after one visit the site works without the network: a task, its picture, a verdict', async () => {
-  const liste = aufgaben(120);
+  const liste = aufgabenDerSaat(120);
   // Enough tasks to show every picture once.
   const bis = liste.findIndex((_, i) => new Set(liste.slice(0, i + 1).map((a) => a.datei)).size === BILDER.length);
   assert.ok(bis > 0, 'the seed shows all pictures within 120 tasks');
@@ -287,7 +240,7 @@ test("a new build's files replace the old cache at the next visit", async () => 
     await seite.reload();
     await bereit(seite);
     assert.equal(await seite.evaluate(() => 'neuerBau' in document.documentElement.dataset), true);
-    await beantworte(seite, aufgaben(1)[0]);
+    await beantworte(seite, aufgabenDerSaat(1)[0]);
   } finally {
     wurzel = site;
     await kontext.close();
@@ -296,7 +249,7 @@ test("a new build's files replace the old cache at the next visit", async () => 
 });
 
 test('a phone, 360 x 640 at 3x with touch and no service worker: one column, whole, tapped', async () => {
-  const [erste, zweite] = aufgaben(2);
+  const [erste, zweite] = aufgabenDerSaat(2);
   const { kontext, seite, fehler } = await oeffne({ ...TELEFON, serviceWorkers: 'block' });
   try {
     const breiteOk = () => seite.evaluate(() => document.documentElement.scrollWidth <= innerWidth);
@@ -376,7 +329,7 @@ test('a desktop, 1280 x 800 with a mouse: the window as the layout places it', a
         assert.deepEqual([b, h], [Number(breite), Number(hoehe)], `${name}: size`);
       }
     }
-    await zeigtBild(seite, aufgaben(1)[0].datei, 1);
+    await zeigtBild(seite, aufgabenDerSaat(1)[0].datei, 1);
   } finally {
     await kontext.close();
   }

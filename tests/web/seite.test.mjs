@@ -1,41 +1,34 @@
 // The browser page, driven in Debian's Chromium with Playwright: the site as script/web builds
-// it, served under a sub-path by a small server here that can also withhold or spoil a picture.
+// it, served under a sub-path by the tests' small server (gemeinsam.mjs), which can also withhold
+// or spoil a picture.
 // The native core (kern_nativ, zugangstexte) says what the page must show; djpeg decodes the
 // pictures to compare with. The environment names them: WENDARO_SITE, KERN_NATIV, ZUGANGSTEXTE,
 // DJPEG.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import http from 'node:http';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { starteChromium, TYPEN } from './chromium.mjs';
+import { starteChromium } from './chromium.mjs';
+import {
+  aufgaben,
+  djpegVon,
+  gleichesBild,
+  kernNativ,
+  nativ,
+  SAAT,
+  site,
+  starteServer,
+  zeilen,
+  zeitFuer,
+} from './gemeinsam.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 
-const site = process.env.WENDARO_SITE;
-const kernNativ = process.env.KERN_NATIV;
 const zugangstexte = process.env.ZUGANGSTEXTE;
-const djpeg = process.env.DJPEG ?? 'djpeg';
-
-const nativ = (...argumente) => execFileSync(kernNativ, argumente, { encoding: 'utf8' });
-const zeilen = (text) => text.split('\n').filter((z) => z !== '');
-
-// A seed is the time of day in milliseconds; the page takes it from Date. This one's first tasks
-// have three different pictures, the second a turn of 450.
-const SAAT = 36_000_125;
-const zeitFuer = (saat) => new Date(Date.UTC(2026, 2, 1) + saat);
-
-// The native engine's first tasks from a seed.
-function aufgaben(saat, anzahl) {
-  return zeilen(nativ('aufgaben', String(saat), String(anzahl))).map((zeile) => {
-    const [kurs, wendung, datei, richtig] = zeile.split('\t');
-    return { kurs, wendung, datei, richtig: Number(richtig) };
-  });
-}
 
 // ---- The server: the site under /wendaro/seite/, with pictures withheld or spoilt on demand ---
 
@@ -47,46 +40,15 @@ let server;
 let basis;
 let browser;
 
-function liefere(anfrage, antwort) {
-  const url = new URL(anfrage.url, 'http://server');
-  anfragen.push(url.pathname);
-  if (!url.pathname.startsWith(PFAD)) {
-    antwort.writeHead(404).end();
-    return;
-  }
-  let datei = decodeURIComponent(url.pathname.slice(PFAD.length)) || 'index.html';
-  const kopf = { 'cache-control': 'no-store' };
-  if (ersetzt.has(datei)) {
-    const e = ersetzt.get(datei);
-    antwort.writeHead(e.status, { ...kopf, 'content-type': e.typ ?? 'application/octet-stream' });
-    antwort.end(e.body ?? '');
-    return;
-  }
-  if (datei.endsWith('/')) {
-    datei += 'index.html';
-  }
-  const voll = path.join(site, path.normalize(datei));
-  let inhalt;
-  try {
-    inhalt = readFileSync(voll);
-  } catch {
-    antwort.writeHead(404, kopf).end();
-    return;
-  }
-  antwort.writeHead(200, { ...kopf, 'content-type': TYPEN[path.extname(voll)] ?? 'application/octet-stream' });
-  antwort.end(inhalt);
-}
-
 before(async () => {
-  server = http.createServer(liefere);
-  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
-  basis = `http://127.0.0.1:${server.address().port}${PFAD}`;
+  server = await starteServer(PFAD, { ersetzt, anfragen });
+  basis = server.basis;
   browser = await starteChromium();
 });
 
 after(async () => {
   await browser?.close();
-  server?.close();
+  server?.schliesse();
 });
 
 // ---- A page -----------------------------------------------------------------------------------
@@ -170,30 +132,6 @@ async function leinwand(seite) {
     return { breite: c.width, hoehe: c.height, pixel: btoa(binaer) };
   });
   return { breite, hoehe, pixel: Buffer.from(pixel, 'base64') };
-}
-
-// djpeg's decoding of a picture of the site, as the core decodes (float DCT): RGB bytes.
-function djpegVon(datei) {
-  const ppm = execFileSync(djpeg, ['-dct', 'float', '-ppm', path.join(site, datei)]);
-  const kopf = ppm.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
-  assert.ok(kopf, `djpeg: no PPM for ${datei}`);
-  return { breite: Number(kopf[1]), hoehe: Number(kopf[2]), rgb: ppm.subarray(kopf[0].length) };
-}
-
-function gleichesBild(ist, soll, datei, massstab = 1) {
-  assert.equal(ist.breite, soll.breite * massstab, `${datei}: width`);
-  assert.equal(ist.hoehe, soll.hoehe * massstab, `${datei}: height`);
-  let abweichend = 0;
-  for (let y = 0; y < ist.hoehe; ++y) {
-    for (let x = 0; x < ist.breite; ++x) {
-      const i = (y * ist.breite + x) * 4;
-      const j = (Math.floor(y / massstab) * soll.breite + Math.floor(x / massstab)) * 3;
-      if (ist.pixel[i] !== soll.rgb[j] || ist.pixel[i + 1] !== soll.rgb[j + 1] || ist.pixel[i + 2] !== soll.rgb[j + 2]) {
-        ++abweichend;
-      }
-    }
-  }
-  assert.equal(abweichend, 0, `${datei}: ${abweichend} pixels differ from djpeg's`);
 }
 
 // ---- The tests --------------------------------------------------------------------------------
@@ -465,7 +403,7 @@ test('a missing or broken picture: the error box with the native text, and the d
       // The native core reads the same bytes under the same name from a folder of its own.
       rmSync(path.join(arbeit, 'img'), { recursive: true, force: true });
       if (fall.ersetzung.body) {
-        execFileSync('mkdir', ['-p', path.join(arbeit, 'img')]);
+        mkdirSync(path.join(arbeit, 'img'));
         writeFileSync(path.join(arbeit, erste.datei), fall.ersetzung.body);
       }
       const nativerText = execFileSync(kernNativ, ['bild', erste.datei], { cwd: arbeit, encoding: 'utf8' }).trim();

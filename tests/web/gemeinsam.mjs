@@ -1,0 +1,99 @@
+// What the browser tests share: the native core's answers (kern_nativ), djpeg's decoding of a
+// picture and the comparison of pixels with it, and a small server that sends the site under a
+// sub-path, marked never to be cached, and can withhold or spoil a file on demand. The
+// environment names WENDARO_SITE, KERN_NATIV and DJPEG.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { TYPEN } from './chromium.mjs';
+
+export const site = process.env.WENDARO_SITE;
+export const kernNativ = process.env.KERN_NATIV;
+const djpeg = process.env.DJPEG ?? 'djpeg';
+
+export const nativ = (...argumente) => execFileSync(kernNativ, argumente, { encoding: 'utf8' });
+export const zeilen = (text) => text.split('\n').filter((z) => z !== '');
+
+// A seed is the time of day in milliseconds; the page takes it from Date. This one's first tasks
+// have three different pictures, the second a turn of 450.
+export const SAAT = 36_000_125;
+export const zeitFuer = (saat) => new Date(Date.UTC(2026, 2, 1) + saat);
+
+// The native engine's first tasks from a seed.
+export function aufgaben(saat, anzahl) {
+  return zeilen(nativ('aufgaben', String(saat), String(anzahl))).map((zeile) => {
+    const [kurs, wendung, datei, richtig] = zeile.split('\t');
+    return { kurs, wendung, datei, richtig: Number(richtig) };
+  });
+}
+
+// djpeg's decoding of a picture of the site, as the core decodes (float DCT): RGB bytes.
+export function djpegVon(datei) {
+  const ppm = execFileSync(djpeg, ['-dct', 'float', '-ppm', path.join(site, datei)]);
+  const kopf = ppm.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  assert.ok(kopf, `djpeg: no PPM for ${datei}`);
+  return { breite: Number(kopf[1]), hoehe: Number(kopf[2]), rgb: ppm.subarray(kopf[0].length) };
+}
+
+// RGBA pixels `ist` show the picture `soll` exactly, each picture pixel as massstab x massstab
+// pixels.
+export function gleichesBild(ist, soll, datei, massstab = 1) {
+  assert.deepEqual([ist.breite, ist.hoehe], [soll.breite * massstab, soll.hoehe * massstab], `${datei}: size`);
+  let abweichend = 0;
+  for (let y = 0; y < ist.hoehe; ++y) {
+    for (let x = 0; x < ist.breite; ++x) {
+      const i = (y * ist.breite + x) * 4;
+      const j = (Math.floor(y / massstab) * soll.breite + Math.floor(x / massstab)) * 3;
+      if (ist.pixel[i] !== soll.rgb[j] || ist.pixel[i + 1] !== soll.rgb[j + 1] || ist.pixel[i + 2] !== soll.rgb[j + 2]) {
+        ++abweichend;
+      }
+    }
+  }
+  assert.equal(abweichend, 0, `${datei}: ${abweichend} pixels differ from djpeg's`);
+}
+
+// Serves the folder `wurzel()` under `pfad` on a free port of 127.0.0.1 with no HTTP caching, so
+// that whatever comes without the network came from the service worker. `ersetzt` maps a path
+// below `pfad` to the answer sent instead of the file ({ status, body, typ }); `anfragen` gets
+// every path asked for. Resolves to the site's address and a function that ends the server.
+export async function starteServer(pfad, { wurzel = () => site, ersetzt = new Map(), anfragen = [] } = {}) {
+  const server = http.createServer((anfrage, antwort) => {
+    const url = new URL(anfrage.url, 'http://server');
+    anfragen.push(url.pathname);
+    const kopf = { 'cache-control': 'no-store' };
+    let datei = decodeURIComponent(url.pathname.slice(pfad.length)) || 'index.html';
+    if (!url.pathname.startsWith(pfad) || datei.split('/').includes('..')) {
+      antwort.writeHead(404, kopf).end();
+      return;
+    }
+    if (ersetzt.has(datei)) {
+      const e = ersetzt.get(datei);
+      antwort.writeHead(e.status, { ...kopf, 'content-type': e.typ ?? 'application/octet-stream' });
+      antwort.end(e.body ?? '');
+      return;
+    }
+    if (datei.endsWith('/')) {
+      datei += 'index.html';
+    }
+    let inhalt;
+    try {
+      inhalt = readFileSync(path.join(wurzel(), datei));
+    } catch {
+      antwort.writeHead(404, kopf).end();
+      return;
+    }
+    antwort.writeHead(200, { ...kopf, 'content-type': TYPEN[path.extname(datei)] ?? 'application/octet-stream' });
+    antwort.end(inhalt);
+  });
+  await new Promise((fertig) => server.listen(0, '127.0.0.1', fertig));
+  return {
+    basis: `http://127.0.0.1:${server.address().port}${pfad}`,
+    schliesse: () => {
+      server.closeAllConnections();
+      server.close();
+    },
+  };
+}
