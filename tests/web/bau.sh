@@ -14,16 +14,10 @@ fehler() {
 
 script/web
 
-# Playwright drives Debian's Chromium; it needs node 20 or later.
-node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)' ||
-    fehler "node $(node --version) is too old for Playwright; it needs 20 or later"
-cd tests/web
-gewollt=$(node -p 'require("./package-lock.json").packages["node_modules/playwright-core"].version')
-da=$(node -p 'try { require("./node_modules/playwright-core/package.json").version } catch { "" }')
-if [[ "$da" != "$gewollt" ]]; then
-    npm ci --no-audit --no-fund
-fi
-cd ../..
+# Playwright drives Debian's Chromium; WENDARO_NODE is the node the tests run with (20 or later,
+# see script/pakete.sh).
+source script/pakete.sh
+wendaro_playwright "${WENDARO_NODE:-$(wendaro_node)}"
 
 erwartet='img/120-links.jpg img/120-rechts.jpg img/150-links.jpg img/150-rechts.jpg
 img/180-links.jpg img/180-rechts.jpg img/270-links.jpg img/270-rechts.jpg img/450-links.jpg
