@@ -13,7 +13,18 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { starteChromium } from './chromium.mjs';
-import { aufgaben, djpegVon, gleichesBild, nativ, SAAT, site, starteServer, zeilen, zeitFuer } from './gemeinsam.mjs';
+import {
+  aufgaben,
+  djpegVon,
+  geschirmt,
+  gleichesBild,
+  pixelVon,
+  SAAT,
+  site,
+  starteServer,
+  stehtWieLayout,
+  zeitFuer,
+} from './gemeinsam.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 const quelle = path.resolve(hier, '../..');
@@ -136,27 +147,10 @@ async function beantworte(seite, aufgabe) {
   await seite.waitForFunction(() => !document.querySelector('dialog[open]'));
 }
 
-// The RGBA pixels of a PNG, decoded by the page's browser.
-async function pixelVon(seite, png) {
-  const b = await seite.evaluate(async (b64) => {
-    const bild = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
-    const c = new OffscreenCanvas(bild.width, bild.height);
-    const g = c.getContext('2d');
-    g.drawImage(bild, 0, 0);
-    const daten = g.getImageData(0, 0, bild.width, bild.height).data;
-    let binaer = '';
-    for (const x of daten) binaer += String.fromCharCode(x);
-    return { breite: bild.width, hoehe: bild.height, pixel: btoa(binaer) };
-  }, png.toString('base64'));
-  return { ...b, pixel: Buffer.from(b.pixel, 'base64') };
-}
-
 // The picture as the screen shows it is the file's, each picture pixel as massstab x massstab
 // device pixels.
 async function zeigtBild(seite, datei, massstab) {
-  const bereich = await seite.locator('#Kursbild canvas').boundingBox();
-  const ist = await pixelVon(seite, await seite.screenshot({ clip: bereich }));
-  gleichesBild(ist, djpegVon(datei), datei, massstab);
+  gleichesBild(await geschirmt(seite, '#Kursbild canvas'), djpegVon(datei), datei, massstab);
 }
 
 // ---- The tests --------------------------------------------------------------------------------
@@ -310,25 +304,10 @@ test('a phone, 360 x 640 at 3x with touch and no service worker: one column, who
 });
 
 test('a desktop, 1280 x 800 with a mouse: the window as the layout places it', async () => {
-  const layout = zeilen(nativ('layout')).map((z) => z.split('\t'));
   const { kontext, seite } = await oeffne(DESKTOP);
   try {
     await seite.click('#CheckBox1');
-    const orte = await seite.evaluate(() => {
-      const fenster = document.getElementById('fenster');
-      const f = fenster.getBoundingClientRect();
-      return [...fenster.children].map((e) => {
-        const r = e.getBoundingClientRect();
-        return [r.left - f.left - fenster.clientLeft, r.top - f.top - fenster.clientTop, r.width, r.height];
-      });
-    });
-    for (const [i, [name, art, links, oben, breite, hoehe]] of layout.entries()) {
-      const [x, y, b, h] = orte[i];
-      assert.deepEqual([x, y], [Number(links), Number(oben)], `${name}: place`);
-      if (art !== 'Label') {
-        assert.deepEqual([b, h], [Number(breite), Number(hoehe)], `${name}: size`);
-      }
-    }
+    await stehtWieLayout(seite);
     await zeigtBild(seite, aufgabenDerSaat(1)[0].datei, 1);
   } finally {
     await kontext.close();

@@ -97,3 +97,45 @@ export async function starteServer(pfad, { wurzel = () => site, ersetzt = new Ma
     },
   };
 }
+
+// The RGBA pixels of a PNG, decoded by the page's browser.
+export async function pixelVon(seite, png) {
+  const b = await seite.evaluate(async (b64) => {
+    const bild = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
+    const c = new OffscreenCanvas(bild.width, bild.height);
+    const g = c.getContext('2d');
+    g.drawImage(bild, 0, 0);
+    const daten = g.getImageData(0, 0, bild.width, bild.height).data;
+    let binaer = '';
+    for (const x of daten) binaer += String.fromCharCode(x);
+    return { breite: bild.width, hoehe: bild.height, pixel: btoa(binaer) };
+  }, png.toString('base64'));
+  return { ...b, pixel: Buffer.from(b.pixel, 'base64') };
+}
+
+// What the screen shows of the element `selektor`: the RGBA pixels of its screenshot.
+export async function geschirmt(seite, selektor) {
+  return pixelVon(seite, await seite.screenshot({ clip: await seite.locator(selektor).boundingBox() }));
+}
+
+// The window's controls stand at the layout's places (kern_nativ layout), in its sizes: a label
+// fits its text, a hidden control has none. `wo` goes into the messages.
+export async function stehtWieLayout(seite, wo = '') {
+  const layout = zeilen(nativ('layout')).map((z) => z.split('\t'));
+  const orte = await seite.evaluate(() => {
+    const fenster = document.getElementById('fenster');
+    const f = fenster.getBoundingClientRect();
+    return [...fenster.children].map((e) => {
+      const r = e.getBoundingClientRect();
+      return [r.left - f.left - fenster.clientLeft, r.top - f.top - fenster.clientTop, r.width, r.height, e.hidden];
+    });
+  });
+  assert.equal(orte.length, layout.length);
+  for (const [i, [name, art, links, oben, breite, hoehe]] of layout.entries()) {
+    const [x, y, b, h, versteckt] = orte[i];
+    assert.deepEqual([x, y], [Number(links), Number(oben)], `${name}${wo}: place`);
+    if (art !== 'Label' && !versteckt) {
+      assert.deepEqual([b, h], [Number(breite), Number(hoehe)], `${name}${wo}: size`);
+    }
+  }
+}

@@ -16,12 +16,14 @@ import { starteChromium } from './chromium.mjs';
 import {
   aufgaben,
   djpegVon,
+  geschirmt,
   gleichesBild,
   kernNativ,
   nativ,
   SAAT,
   site,
   starteServer,
+  stehtWieLayout,
   zeilen,
   zeitFuer,
 } from './gemeinsam.mjs';
@@ -522,7 +524,6 @@ test('the accessibility tree: names and descriptions, the live region, the dialo
 });
 
 test("1x and 2x device pixels: the layout's places, and the picture's pixels grown whole", async () => {
-  const layout = zeilen(nativ('layout')).map((z) => z.split('\t'));
   const [erste] = aufgaben(SAAT, 1);
   for (const dpr of [1, 2]) {
     const { kontext, seite } = await oeffne({ dpr });
@@ -530,42 +531,9 @@ test("1x and 2x device pixels: the layout's places, and the picture's pixels gro
       await leinwand(seite);
       // The turn as text too, so that every control is on show.
       await seite.click('#CheckBox1');
-      const orte = await seite.evaluate(() => {
-        const fenster = document.getElementById('fenster');
-        const f = fenster.getBoundingClientRect();
-        return [...fenster.children].map((e) => {
-          const r = e.getBoundingClientRect();
-          return [r.left - f.left - fenster.clientLeft, r.top - f.top - fenster.clientTop, r.width, r.height, e.hidden];
-        });
-      });
-      assert.equal(orte.length, layout.length);
-      for (const [i, [name, art, links, oben, breite, hoehe]] of layout.entries()) {
-        const [x, y, b, h, versteckt] = orte[i];
-        assert.deepEqual([x, y], [Number(links), Number(oben)], `${name} at ${dpr}x: place`);
-        // A label fits its text; the others have the layout's size.
-        if (art !== 'Label' && !versteckt) {
-          assert.deepEqual([b, h], [Number(breite), Number(hoehe)], `${name} at ${dpr}x: size`);
-        }
-      }
+      await stehtWieLayout(seite, ` at ${dpr}x`);
       // What the screen shows of the picture area: each picture pixel as dpr x dpr device pixels.
-      const bereich = await seite.locator('#Kursbild').boundingBox();
-      const png = await seite.screenshot({ clip: bereich });
-      const geschirmt = await seite.evaluate(async (b64) => {
-        const bild = await createImageBitmap(await (await fetch(`data:image/png;base64,${b64}`)).blob());
-        const c = new OffscreenCanvas(bild.width, bild.height);
-        const g = c.getContext('2d');
-        g.drawImage(bild, 0, 0);
-        const daten = g.getImageData(0, 0, bild.width, bild.height).data;
-        let binaer = '';
-        for (const b of daten) binaer += String.fromCharCode(b);
-        return { breite: bild.width, hoehe: bild.height, pixel: btoa(binaer) };
-      }, png.toString('base64'));
-      gleichesBild(
-        { ...geschirmt, pixel: Buffer.from(geschirmt.pixel, 'base64') },
-        djpegVon(erste.datei),
-        `${erste.datei} at ${dpr}x`,
-        dpr,
-      );
+      gleichesBild(await geschirmt(seite, '#Kursbild'), djpegVon(erste.datei), `${erste.datei} at ${dpr}x`, dpr);
     } finally {
       await kontext.close();
     }
