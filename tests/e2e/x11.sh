@@ -22,22 +22,26 @@ fehler() {
     exit 1
 }
 
-# Starts Xvfb on a free display and a window manager on it (openbox unless named); exports
-# DISPLAY.
+# x11_starte [WINDOW_MANAGER [COMMAND...]]: starts Xvfb on a free display and a window manager on
+# it (openbox unless named), both run by COMMAND when given (the benchmarks' scheduling class);
+# exports DISPLAY.
 x11_starte() {
     local fenstermanager=${1:-openbox}
+    local vorrang=("${@:2}")
     exec 5> "$arbeit/display"
     # Without -noreset the server resets whenever its last client leaves, and a client that
     # connects meanwhile (openbox, while xprop polls below) is turned away.
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset > "$arbeit/xvfb.log" 2>&1 &
+    "${vorrang[@]}" Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        > "$arbeit/xvfb.log" 2>&1 &
     pids+=($!)
+    exec 5>&-
     for _ in $(seq 100); do [[ -s "$arbeit/display" ]] && break; sleep 0.1; done
     [[ -s "$arbeit/display" ]] || return 1
     export DISPLAY=":$(head -n1 "$arbeit/display")"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export XDG_RUNTIME_DIR="$arbeit/run" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
-    "$fenstermanager" > "$arbeit/$fenstermanager.log" 2>&1 &
+    "${vorrang[@]}" "$fenstermanager" > "$arbeit/$fenstermanager.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do x11_fenstermanager_da && break; sleep 0.1; done
     # A window manager announces itself a moment before it takes map requests (openbox even

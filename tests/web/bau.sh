@@ -15,8 +15,8 @@ fehler() {
 script/web
 
 # Playwright drives Debian's Chromium; WENDARO_NODE is the node the tests run with (20 or later,
-# see script/pakete.sh).
-source script/pakete.sh
+# see script/node.sh).
+source script/node.sh
 wendaro_playwright "${WENDARO_NODE:-$(wendaro_node)}"
 
 erwartet='dialoge.js fehlergrenze.js img/120-links.jpg img/120-rechts.jpg img/150-links.jpg

@@ -8,8 +8,8 @@ cd "$1"
 version=$2
 
 script/windows
-cmake -S . -B build-windows -DWENDARO_TESTS=ON > /dev/null
-cmake --build build-windows --parallel 2 --target fensterliste
+source script/bau.sh
+wendaro_baue build-windows -DWENDARO_TESTS=ON -- --parallel 2 --target fensterliste
 
 fehler() {
     echo "FAIL: $*" >&2

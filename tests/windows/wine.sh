@@ -1,39 +1,24 @@
 # shellcheck shell=bash
-# Sourced by the Wine tests, after the X prelude's helpers (tests/e2e/x11.sh, sourced here): a
-# fresh Wine prefix in the test's scratch folder with Wine's own fonts, a display under openbox,
-# starting a Windows program and reading its windows, and a cleanup that ends the prefix's
-# wineserver and leaves nothing behind.
+# Sourced by the Wine tests, after the X prelude's helpers (tests/e2e/x11.sh and prefix.sh,
+# sourced here): a fresh Wine prefix in the test's scratch folder with Wine's own fonts, a display
+# under openbox, starting a Windows program and reading its windows, and a cleanup that ends the
+# prefix's wineserver and leaves nothing behind.
 #   FENSTERLISTE: the cross-built tool that lists a window's children (fensterliste.exe).
 
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/x11.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/prefix.sh"
 
 # Everything Wine writes stays in the scratch folder: the prefix, the wineserver's socket folder
-# (below TMPDIR), fontconfig's cache. No menu entries, no Mono or Gecko.
+# (below TMPDIR), fontconfig's cache.
 export WINEPREFIX="$arbeit/prefix"
 export TMPDIR="$arbeit/tmp"
 export HOME="$arbeit/home"
 export XDG_CACHE_HOME="$arbeit/home/.cache"
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$TMPDIR" "$HOME"
 
-wine_aufraeumen() {
-    # The wineserver and every process of the prefix end first; then the X server and the rest.
-    wineserver -k 2>/dev/null || true
-    wineserver -w 2>/dev/null || true
-    aufraeumen
-}
-trap wine_aufraeumen EXIT
-
-# Makes the prefix without a display, waits until its wineserver is gone (a program started
-# before that never reaches the X server), copies Wine's fonts where Wine 8.0 looks for them, so
-# that "MS Sans Serif" is Wine's own face, and starts Xvfb with openbox.
+# A fresh prefix with Wine's own fonts, then Xvfb with openbox.
 wine_starte() {
-    DISPLAY='' wineboot -u > "$arbeit/wineboot.log" 2>&1 || fehler "wineboot failed"
-    wineserver -w
-    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
-    [[ -d "$fonts" ]] || fehler "prefix has no Fonts folder"
-    cp /usr/share/wine/fonts/* "$fonts/"
+    wine_prefix_mache "$arbeit/wineboot.log"
     x11_starte || fehler "no X display with openbox"
 }
 
