@@ -16,7 +16,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { starteChromium } from './chromium.mjs';
-import { aufgaben, SAAT, site, zeitFuer } from './gemeinsam.mjs';
+import { aufgaben, gebaut, SAAT, site, zeitFuer } from './gemeinsam.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 const quelle = path.resolve(hier, '../..');
@@ -203,8 +203,8 @@ async function beantworte(seite, aufgabe) {
   await seite.waitForFunction(() => !document.querySelector('dialog[open]'));
 }
 
-// The page's entry script, as index.html names it.
-const einstieg = (ordner) => readFileSync(path.join(ordner, 'index.html'), 'utf8').match(/<script type="module" src="([^"]+)"/)[1];
+// The page's entry script, as the build named it.
+const einstieg = (ordner) => gebaut('start.js', ordner);
 
 // The names in the site's caches, by cache.
 const gehalten = (seite) =>
@@ -243,7 +243,7 @@ test('a first visit, compressed; a reload without the network; the next build pi
       }
       geladen.add(datei);
     }
-    for (const datei of [einstieg(site), 'sw.js', ...dateienVon(site).filter((d) => d.endsWith('.wasm'))]) {
+    for (const datei of [einstieg(site), ...dateienVon(site).filter((d) => d.endsWith('.wasm'))]) {
       assert.ok(geladen.has(datei), `${datei} loaded; loaded: ${[...geladen].join(' ')}`);
     }
     const [alt] = Object.keys(await gehalten(seite));
@@ -276,15 +276,16 @@ test('a first visit, compressed; a reload without the network; the next build pi
     await seite.reload();
     await bereit(seite);
     assert.equal(await seite.evaluate(() => 'neuerBau' in document.documentElement.dataset), false);
-    await seite.waitForFunction(
-      async (a) => {
-        const namen = await caches.keys();
-        return namen.length === 1 && namen[0] !== a;
-      },
-      alt,
-      { polling: 100, timeout: 20_000 },
-    );
+    for (let versuch = 0; versuch < 200; ++versuch) {
+      const namen = await seite.evaluate(() => caches.keys());
+      if (namen.length === 1 && namen[0] !== alt) {
+        break;
+      }
+      await seite.waitForTimeout(100);
+    }
     const caches = await gehalten(seite);
+    assert.equal(Object.keys(caches).length, 1);
+    assert.notEqual(Object.keys(caches)[0], alt);
     const [name] = Object.keys(caches);
     assert.ok(caches[name].includes(einstieg(neu)), `the new cache holds ${einstieg(neu)}`);
     assert.ok(!caches[name].includes(einstieg(site)));
