@@ -34,14 +34,18 @@ WENDARO_PAKETE_WINDOWS=(
 )
 # The browser build (script/web): Debian's emscripten (clang, lld, binaryen and node with it), what
 # fetches and unpacks libjpeg-turbo's Debian source, the page's font and fontTools to cut it,
-# rsvg-convert for the app's icons. Its tests drive Debian's Chromium with Playwright (from npm,
-# tests/web/package.json) and compare with djpeg.
+# rsvg-convert for the app's icons, brotli and gzip for the precompressed files. It is served
+# (script/web --serve, and in the tests) by Debian's nginx with its brotli module. Its tests drive
+# Debian's Chromium with Playwright (from npm, tests/web/package.json) and compare with djpeg.
 WENDARO_PAKETE_WEB=(
     cmake ninja-build emscripten dpkg-dev libjpeg62-turbo python3 fonts-liberation2 fonttools
-    python3-brotli librsvg2-bin
+    python3-brotli librsvg2-bin brotli gzip
+)
+WENDARO_PAKETE_WEB_SERVER=(
+    nginx libnginx-mod-http-brotli-static
 )
 WENDARO_PAKETE_WEB_TEST=(
-    chromium libjpeg-turbo-progs g++
+    chromium libjpeg-turbo-progs g++ "${WENDARO_PAKETE_WEB_SERVER[@]}"
 )
 
 wendaro_installiere() {

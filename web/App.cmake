@@ -23,10 +23,11 @@ add_custom_target(wendaro_app_symbole ALL DEPENDS ${wendaro_app_symbole})
 # The narrow screens' stylesheet, the manifest and its icons.
 install(FILES schmal.css wendaro.webmanifest ${wendaro_app_symbole} DESTINATION .)
 
-# The service worker, from the files as installed (web/Vorrat.cmake).
+# The files named by their content, the service worker from the files as installed, and each
+# file precompressed (web/Ausliefern.cmake).
 install(CODE "set(wendaro_sw_vorlage \"${CMAKE_CURRENT_SOURCE_DIR}/sw.js.in\")
 set(wendaro_version \"${PROJECT_VERSION}\")")
-install(SCRIPT Vorrat.cmake)
+install(SCRIPT Ausliefern.cmake)
 
 # Asyncify prepares every function that may be on the stack when a box pauses the core; a box is
 # only ever opened by a handler, never from within the JPEG decoder, which Asyncify cannot tell

@@ -1,4 +1,4 @@
-# Run by `cmake --install` once the rest of the site is in place: writes the service worker into
+# Run by web/Ausliefern.cmake once the rest of the site is in place: writes the service worker into
 # it, with the list of the files the page needs and the build's name, the version and a hash
 # over those files' names and contents. Expects wendaro_sw_vorlage (the worker's source) and
 # wendaro_version.
@@ -11,6 +11,8 @@ file(GLOB_RECURSE dateien LIST_DIRECTORIES false RELATIVE "${site}" "${site}/*")
 # site fetches, while online, and then keeps itself (a fifth of the first visit, were they kept).
 list(REMOVE_ITEM dateien sw.js wendaro-192.png wendaro-512.png)
 list(FILTER dateien EXCLUDE REGEX "(^|/)LICENSE$")
+# Nor the precompressed copies, which the server sends in the files' stead.
+list(FILTER dateien EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT dateien)
 
 set(verzeichnis "")

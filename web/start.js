@@ -1,9 +1,9 @@
 // The page's entry: loads the core (wendaro.js, the core compiled to WebAssembly), builds the
 // window from its layout, hands the core the page, fits the window to the screen and, from the
 // first task on, keeps the site with a service worker. Every rule (which key does what, which
-// character passes, what a box says) is the core's.
+// character passes, what a box says) is the core's. Should the core not load, the page says why
+// in German (#startfehler in index.html), never the toolchain's English.
 
-import Wendaro from './wendaro.js';
 import { beschrifteKaesten, bereiteTonVor, kasten, notkasten, piep } from './dialoge.js';
 import { Kerntext, erzeugeProgramm, kern, meldungVon, modul, programm, setzeModul } from './fehlergrenze.js';
 import * as steuerelemente from './steuerelemente.js';
@@ -12,6 +12,9 @@ import { alsBytes, alsText } from './zeichensatz.js';
 import { ankuendigen, beginneAnsagen, setzeZugang } from './zugang.js';
 
 const { fensterElement, tabFolge } = steuerelemente;
+
+// From here on this script tells why the start failed; index.html's own watch ends.
+document.documentElement.dataset.start = '';
 
 // What the core asks of the page (web/Seite.h); its texts are Windows-1252 bytes.
 const seite = {
@@ -88,15 +91,80 @@ function holeVorrat() {
   });
 }
 
+// ---- Loading the core, and why it failed ---------------------------------------------------
+
+const startfehler = document.getElementById('startfehler');
+
+// The start failed for `grund`, one of the causes #startfehler names.
+class Startfehler extends Error {
+  constructor(grund, ursache) {
+    super(grund, { cause: ursache });
+    this.grund = grund;
+  }
+}
+
+// Shows the start's message with the paragraph of `grund` alone.
+function zeigeStartfehler(grund) {
+  for (const absatz of startfehler.querySelectorAll('[data-grund]')) {
+    absatz.hidden = absatz.dataset.grund !== grund;
+  }
+  startfehler.hidden = false;
+  document.documentElement.classList.remove('startet');
+}
+
+// Why the WebAssembly did not start: it is missing or did not come, something else came in its
+// stead (it does not begin as WebAssembly does), or it came cut short or damaged. Asked only once
+// the start failed, with the same request; the browser's caches mostly answer it.
+async function grundDesModuls(adresse) {
+  let bytes;
+  try {
+    const antwort = await fetch(adresse, { credentials: 'same-origin' });
+    if (!antwort.ok) {
+      return 'wasm-fehlt';
+    }
+    bytes = new Uint8Array(await antwort.arrayBuffer());
+  } catch {
+    return 'wasm-fehlt';
+  }
+  if (![0x00, 0x61, 0x73, 0x6d].every((b, i) => bytes[i] === b)) {
+    return 'kein-wasm';
+  }
+  // Whole when asked again: the first time it did not come, or not whole.
+  return WebAssembly.validate(bytes) ? 'wasm-fehlt' : 'wasm-kaputt';
+}
+
+async function ladeKern() {
+  if (typeof WebAssembly !== 'object') {
+    throw new Startfehler('browser');
+  }
+  let Wendaro;
+  try {
+    ({ default: Wendaro } = await import('./wendaro.js'));
+  } catch (fehler) {
+    throw new Startfehler('kern', fehler);
+  }
+  // The build names the WebAssembly by its content; the page's import map knows the name.
+  const adresse = (datei) => import.meta.resolve(`./${datei}`);
+  try {
+    return await Wendaro({ locateFile: adresse });
+  } catch (fehler) {
+    throw new Startfehler(await grundDesModuls(adresse('wendaro.wasm')), fehler);
+  }
+}
+
+// ---- The start -----------------------------------------------------------------------------
+
 async function starte() {
   // Asked for while the module loads.
   const vorrat = holeVorrat();
-  setzeModul(await Wendaro());
+  setzeModul(await ladeKern());
   fenster = ausKern(modul.fenster());
   beschrifteKaesten(alsText(fenster.titel), alsText(fenster.ok));
   const liste = ausKern(modul.steuerelemente());
   document.title = alsText(fenster.caption);
   steuerelemente.baueFenster(fenster, liste);
+  startfehler.hidden = true;
+  document.documentElement.classList.remove('startet');
   bindeTasten(liste);
   passeGroesseAn();
   window.addEventListener('resize', passeGroesseAn);
@@ -136,5 +204,9 @@ function bewahreSeite() {
 
 starte().catch((fehler) => {
   console.error(fehler);
-  notkasten(meldungVon(fehler));
+  if (fehler instanceof Startfehler) {
+    zeigeStartfehler(fehler.grund);
+  } else {
+    notkasten(meldungVon(fehler));
+  }
 });

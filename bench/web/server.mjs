@@ -30,14 +30,25 @@ function lies(einhaengung, ordner, unter = '') {
     if (dateien.has(pfad)) {
       continue;
     }
+    // The precompressed copies of the site's files: this server compresses by itself.
+    if (/\.(br|gz)$/.test(name)) {
+      continue;
+    }
     const inhalt = readFileSync(voll);
     const endung = path.extname(name);
-    dateien.set(pfad, {
+    const datei = {
       typ: TYPEN[endung] ?? 'application/octet-stream',
       etag: `"${createHash('sha256').update(inhalt).digest('hex').slice(0, 20)}"`,
       inhalt,
       gzip: KOMPRIMIERT.has(endung) ? null : gzipSync(inhalt, { level: 6 }),
-    });
+    };
+    dateien.set(pfad, datei);
+    // The site names its stylesheets and fonts by their content (wendaro.1234abcd.css); the
+    // floor page asks for them by their plain names.
+    const schlicht = pfad.replace(/\.[0-9a-f]{8}(\.[^./]+)$/, '$1');
+    if (!dateien.has(schlicht)) {
+      dateien.set(schlicht, datei);
+    }
   }
 }
 

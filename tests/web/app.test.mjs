@@ -16,10 +16,12 @@ import { starteChromium } from './chromium.mjs';
 import {
   aufgaben,
   djpegVon,
+  gebaut,
   geschirmt,
   gleichesBild,
   pixelVon,
   SAAT,
+  schlicht,
   site,
   starteServer,
   stehtWieLayout,
@@ -121,17 +123,22 @@ async function oeffne(optionen) {
   return { kontext, seite, fehler };
 }
 
-// The service worker has the page, and the site's caches by name, each with its files.
+// The service worker has the page, and the site's caches by name, each with its files by their
+// plain names.
 async function gehalten(seite) {
   await seite.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  return seite.evaluate(async (ordner) => {
+  const ergebnis = await seite.evaluate(async (ordner) => {
     const ergebnis = {};
     for (const name of await caches.keys()) {
       const c = await caches.open(name);
-      ergebnis[name] = (await c.keys()).map((r) => r.url.slice(ordner.length)).sort();
+      ergebnis[name] = (await c.keys()).map((r) => r.url.slice(ordner.length));
     }
     return ergebnis;
   }, basis);
+  for (const name of Object.keys(ergebnis)) {
+    ergebnis[name] = ergebnis[name].map(schlicht).sort();
+  }
+  return ergebnis;
 }
 
 // The task on show is the one with this heading, once the handler that poses it has gone on.
@@ -207,13 +214,13 @@ test("a new build's files replace the old cache at the next visit", async () => 
     const [alt] = Object.keys(await gehalten(seite));
     // The next build: one changed script, the worker written anew as the build does.
     cpSync(site, neu, { recursive: true });
-    appendFileSync(path.join(neu, 'start.js'), "\ndocument.documentElement.dataset.neuerBau = '';\n");
+    appendFileSync(path.join(neu, gebaut('start.js')), "\ndocument.documentElement.dataset.neuerBau = '';\n");
     execFileSync(cmake, [
       `-DCMAKE_INSTALL_PREFIX=${neu}`,
       `-Dwendaro_sw_vorlage=${path.join(quelle, 'web/sw.js.in')}`,
       `-Dwendaro_version=${version}`,
       '-P',
-      path.join(quelle, 'web/Vorrat.cmake'),
+      path.join(quelle, 'web/Ausliefern.cmake'),
     ]);
     wurzel = neu;
 

@@ -55,6 +55,17 @@ export function gleichesBild(ist, soll, datei, massstab = 1) {
   assert.equal(abweichend, 0, `${datei}: ${abweichend} pixels differ from djpeg's`);
 }
 
+// The build names the module, the scripts, the stylesheets and the fonts by their content
+// (wendaro.1234abcd.js, web/Ausliefern.cmake): a file's plain name, and the name the site `ordner`
+// gives a plain one, as its page's import map says.
+export const schlicht = (datei) => datei.replace(/\.[0-9a-f]{8}(\.[^./]+)$/, '$1');
+export function gebaut(datei, ordner = site) {
+  const seite = readFileSync(path.join(ordner, 'index.html'), 'utf8');
+  const karte = JSON.parse(seite.match(/<script type="importmap">([^<]*)<\/script>/)[1]).imports;
+  assert.ok(karte[`./${datei}`], `${datei} is not in the import map`);
+  return karte[`./${datei}`].replace(/^\.\//, '');
+}
+
 // Serves the folder `wurzel()` under `pfad` on a free port of 127.0.0.1 with no HTTP caching, so
 // that whatever comes without the network came from the service worker. `ersetzt` maps a path
 // below `pfad` to the answer sent instead of the file ({ status, body, typ }); `anfragen` gets
