@@ -146,8 +146,14 @@ Rueckkehr& rueckkehr() {
     return r;
 }
 
+// The control's place in the main window's layout, kKeines for a widget that is none of them.
 std::size_t IndexVon(const QWidget& kontrolle) {
-    return Form1 ? Form1->Index(&kontrolle) : form::Ansage::kKeines;
+    for (std::size_t i = 0; Form1 && i < form::kSteuerelemente.size(); ++i) {
+        if (Form1->Steuerelement(i) == &kontrolle) {
+            return i;
+        }
+    }
+    return form::Ansage::kKeines;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ui/U_Wendaro.h"
 
-#include "form/Ansage.h"
 #include "form/Layout.h"
 #include "form/Skalierung.h"
 #include "ui/Ansage.h"
@@ -16,7 +15,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 
 namespace wendaro {
@@ -212,33 +210,20 @@ void TForm1::changeEvent(QEvent* e) {
     }
 }
 
-std::size_t TForm1::Index(const QWidget* steuerelement) const {
-    const auto i = std::find(steuerelemente_.begin(), steuerelemente_.end(), steuerelement);
-    return i == steuerelemente_.end() ? form::Ansage::kKeines
-                                      : std::size_t(i - steuerelemente_.begin());
-}
-
-namespace {
-
-// Every control of ours with a text has it as Qt's property "text"; a label fits its new one.
-void Beschrifte(QWidget* w, const QString& text) {
-    if (auto* label = dynamic_cast<TLabel*>(w)) {
-        label->SetzeText(text);
-    } else {
-        w->setProperty("text", text);
-    }
-}
-
-} // namespace
-
 void TForm1::SetzeText(std::size_t steuerelement, const std::string& text) {
-    Beschrifte(steuerelemente_.at(steuerelement), ZuQt(text));
+    // A label fits its new text; every other control of ours has it as Qt's property "text".
+    QWidget* w = steuerelemente_.at(steuerelement);
+    if (auto* label = dynamic_cast<TLabel*>(w)) {
+        label->SetzeText(ZuQt(text));
+    } else {
+        w->setProperty("text", ZuQt(text));
+    }
 }
 
 void TForm1::LeereText(std::size_t steuerelement) noexcept {
     // setText, not clear(): a clear can be undone, so the field's undo history would keep every
     // answer of the session.
-    Beschrifte(steuerelemente_[steuerelement], QString());
+    steuerelemente_[steuerelement]->setProperty("text", QString());
 }
 
 std::string TForm1::LiesText(std::size_t steuerelement) {

@@ -37,10 +37,8 @@ public:
     // The window's handlers, which the controls' events run.
     form::Ablauf& Ablauf() { return ablauf_; }
 
-    // A control by its place in form::kSteuerelemente (form::id), and a control's place
-    // (form::Ansage::kKeines for a widget that is none of them).
+    // A control by its place in form::kSteuerelemente (form::id).
     QWidget* Steuerelement(std::size_t index) const { return steuerelemente_.at(index); }
-    std::size_t Index(const QWidget* steuerelement) const;
 
     // Qt's verbs for the handlers' steps.
     void SetzeText(std::size_t steuerelement, const std::string& text) override;
