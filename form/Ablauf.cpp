@@ -1,14 +1,13 @@
 #include "form/Ablauf.h"
 
-#include "pictures/Bildhalter.h"
 #include "pictures/Kursbilddatei.h"
 
 #include <string_view>
 
 namespace wendaro::form {
 
-Ablauf::Ablauf(Uebung& uebung, Oberflaeche& oberflaeche)
-    : uebung_(uebung), oberflaeche_(oberflaeche),
+Ablauf::Ablauf(Uebung& uebung, Oberflaeche& oberflaeche, int bildschirmTiefe)
+    : uebung_(uebung), oberflaeche_(oberflaeche), bildhalter_(bildschirmTiefe),
       // Until the first task the labels show their design texts, and so do the names.
       aufgabe_{Element(id::AktKursLabel).text, Element(id::AndersKurslabel).text} {}
 
@@ -29,6 +28,10 @@ void Ablauf::NeueZahlen() {
 }
 
 namespace {
+
+// The answer field keeps the focus from task to task, so it names the task in its description.
+constexpr std::size_t kAufgabenfeld = id::EndkursEdit;
+static_assert(std::string_view(Element(kAufgabenfeld).zugangBeschreibung) == "{Aufgabe}");
 
 // Whether a control's screen-reader texts name the task, and so may change with it.
 constexpr bool NenntDieAufgabe(const Steuerelement& s) {
@@ -57,7 +60,7 @@ void Ablauf::Beschrifte() {
 void Ablauf::Beschreibe() {
     Beschrifte();
     beschreibung_ = Aufgabenbeschreibung(aufgabe_);
-    oberflaeche_.KuendigeAufgabeAn(beschreibung_);
+    oberflaeche_.KuendigeAn(kAufgabenfeld, beschreibung_);
 }
 
 void Ablauf::NeuButtonClick() {
@@ -66,11 +69,11 @@ void Ablauf::NeuButtonClick() {
 
 void Ablauf::GoButtonClick() {
     const std::string urteil = uebung_.PruefeAntwort(*this);
-    oberflaeche_.ZeigeUrteil(urteil);
+    oberflaeche_.ZeigeKasten(urteil);
     // The task on show is new even when its picture failed: it gets an empty field either way.
     struct Leeren {
         Oberflaeche& oberflaeche;
-        ~Leeren() { oberflaeche.LeereEndkurs(); }
+        ~Leeren() { oberflaeche.LeereText(id::EndkursEdit); }
     } leeren{oberflaeche_};
     NeueZahlen();
 }
@@ -80,13 +83,16 @@ void Ablauf::FormKeyDown(std::uint16_t& key) {
 }
 
 void Ablauf::EndkursEditKeyDown(std::uint16_t& key) {
-    if (key == 13) {
+    if (key == kEnterTaste) {
         GoButtonClick();
     }
 }
 
 void Ablauf::CheckBox1Click() {
-    oberflaeche_.ZeigeTextform(oberflaeche_.TextformAngehakt());
+    // The turn as text, with its label.
+    const bool sichtbar = oberflaeche_.Angehakt(id::CheckBox1);
+    oberflaeche_.Zeige(id::AndersKurslabel, sichtbar);
+    oberflaeche_.Zeige(id::Label2, sichtbar);
 }
 
 void Ablauf::EndkursEditKeyPress(char& key) {
@@ -115,12 +121,12 @@ void Ablauf::Klick(Ereignis ereignis) {
 
 void Ablauf::ZeigeAktKurs(const std::string& text) {
     aufgabe_.aktKurs = text;
-    oberflaeche_.ZeigeAktKurs(text);
+    oberflaeche_.SetzeText(id::AktKursLabel, text);
 }
 
 void Ablauf::ZeigeVeraenderung(const std::string& text) {
     aufgabe_.veraenderung = text;
-    oberflaeche_.ZeigeVeraenderung(text);
+    oberflaeche_.SetzeText(id::AndersKurslabel, text);
 }
 
 void Ablauf::LadeKursbild(std::int32_t grad, const std::string& richtung) {
@@ -128,13 +134,13 @@ void Ablauf::LadeKursbild(std::int32_t grad, const std::string& richtung) {
     if (datei.empty()) {
         return; // no picture for a pair outside the table
     }
-    oberflaeche_.Kursbildhalter().LadeDatei(datei);
+    bildhalter_.LadeDatei(datei);
     // Decoded and drawn at the next paint.
-    oberflaeche_.KursbildGeaendert();
+    oberflaeche_.Neuzeichnen(id::Kursbild);
 }
 
 std::string Ablauf::LiesEndkurs() {
-    return oberflaeche_.LiesEndkurs();
+    return oberflaeche_.LiesText(id::EndkursEdit);
 }
 
 } // namespace wendaro::form

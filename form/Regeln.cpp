@@ -10,6 +10,15 @@ bool ZeichenErlaubt(char zeichen) {
     return zeichen == 8 || zeichen == 10 || (zeichen >= '0' && zeichen <= '9');
 }
 
+bool Druckbar(char zeichen) {
+    const auto c = static_cast<unsigned char>(zeichen);
+    return c >= 0x20 && c != 0x7f;
+}
+
+bool ZeichenWartetAufKasten(std::uint16_t key) {
+    return key == kEnterTaste;
+}
+
 bool EnterKlickt(Art art, bool umschalt, bool strg, bool alt) {
     return art == Art::Button && !umschalt && !strg && !alt;
 }

@@ -1,5 +1,8 @@
 #include "ui/Ansage.h"
 
+#include "form/Ansage.h"
+#include "ui/U_Wendaro.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QApplication>
@@ -58,10 +61,13 @@ void sageAn(QWidget& fenster, const QString& text) {
     QAccessible::updateAccessibility(&gezeigt);
 }
 
-QPointer<QWidget> aufgabenfeld;
-QString aufgabeImFeld;          // the task on show, as the field describes it
-int aufgaben = 0;               // new tasks so far
-bool fokusSchonZurueck = false; // the focus came back while the box closed; the task comes next
+form::Ansage& ansage() {
+    static form::Ansage a;
+    return a;
+}
+
+QPointer<QWidget> aufgabenfeld; // the control that names the task on show
+QString aufgabeImFeld;          // the task on show, as it names it
 
 // Gives the field its description back once it loses the focus, unless a new task gave it one.
 class Zurueckgeben : public QObject {
@@ -87,20 +93,26 @@ private:
     QString beschreibung_;
 };
 
-// The focus is back on `kontrolle` after a box, and the task is new: announced once Qt has told
-// of the focus. Orca reads the field's description only when it gets round to that focus event,
-// later than this: the field keeps it to itself meanwhile, or Orca would name the task twice.
-void sageNachKasten(QWidget& kontrolle) {
+// Does what form::Ansage decided. After a box Orca reads the field's description only when it
+// gets round to the focus event, later than this: the announcement follows once Qt has told of
+// the focus.
+void fuehreAus(const form::Ansage::Schritt& schritt) {
     QPointer<QWidget> feld = aufgabenfeld;
-    if (!feld || !QAccessible::isActive()) {
+    if (!schritt.sagen || !feld || !QAccessible::isActive()) {
         return;
     }
     const QString aufgabe = aufgabeImFeld;
-    if (&kontrolle == feld) {
-        feld->setAccessibleDescription(QString());
-        new Zurueckgeben(*feld, aufgabe);
+    if (schritt.zurueckhalten != form::Ansage::kKeines && Form1) {
+        // The control that names the task: its description is the task.
+        QWidget& kontrolle = *Form1->Steuerelement(schritt.zurueckhalten);
+        kontrolle.setAccessibleDescription(QString());
+        new Zurueckgeben(kontrolle, aufgabe);
     }
-    QTimer::singleShot(0, feld, [feld, aufgabe] { sageAn(*feld->window(), aufgabe); });
+    if (schritt.nachKasten) {
+        QTimer::singleShot(0, feld, [feld, aufgabe] { sageAn(*feld->window(), aufgabe); });
+    } else {
+        sageAn(*feld->window(), aufgabe);
+    }
 }
 
 // Waits for the focus to come back to one control after a box.
@@ -111,7 +123,6 @@ public:
             kontrolle_->removeEventFilter(this);
         }
         kontrolle_ = &kontrolle;
-        aufgabenVorher_ = aufgaben;
         kontrolle.installEventFilter(this);
     }
 
@@ -120,18 +131,14 @@ protected:
         if (objekt != kontrolle_ || e->type() != QEvent::FocusIn) {
             return false;
         }
-        QWidget* kontrolle = kontrolle_;
-        kontrolle->removeEventFilter(this);
+        kontrolle_->removeEventFilter(this);
         kontrolle_ = nullptr;
-        if (aufgaben != aufgabenVorher_) {
-            sageNachKasten(*kontrolle);
-        }
+        fuehreAus(ansage().FokusZurueck());
         return false;
     }
 
 private:
     QPointer<QWidget> kontrolle_;
-    int aufgabenVorher_ = 0;
 };
 
 Rueckkehr& rueckkehr() {
@@ -139,32 +146,39 @@ Rueckkehr& rueckkehr() {
     return r;
 }
 
+// The control's place in the main window's layout, kKeines for a widget that is none of them.
+std::size_t IndexVon(const QWidget& kontrolle) {
+    for (std::size_t i = 0; Form1 && i < form::kSteuerelemente.size(); ++i) {
+        if (Form1->Steuerelement(i) == &kontrolle) {
+            return i;
+        }
+    }
+    return form::Ansage::kKeines;
+}
+
 } // namespace
 
-void AufgabeGeaendert(QWidget& feld, const QString& aufgabe) {
-    aufgabenfeld = &feld;
-    aufgabeImFeld = aufgabe;
-    ++aufgaben;
-    QWidget* fenster = feld.window();
-    QWidget* fokus = QApplication::focusWidget();
-    if (fokusSchonZurueck && fokus) {
-        fokusSchonZurueck = false;
-        sageNachKasten(*fokus);
-    } else if (QAccessible::isActive() && fenster->isActiveWindow() && fokus &&
-               fokus->window() == fenster) {
-        sageAn(*fenster, aufgabe);
+void AufgabeGeaendert(std::size_t feld, const QString& aufgabe) {
+    if (!Form1) {
+        return;
     }
-    // Otherwise a box is open: the task is told when the focus is back.
+    aufgabenfeld = Form1->Steuerelement(feld);
+    aufgabeImFeld = aufgabe;
+    QWidget* fenster = aufgabenfeld->window();
+    QWidget* fokus = QApplication::focusWidget();
+    const bool hoerbar = fenster->isActiveWindow() && fokus && fokus->window() == fenster;
+    fuehreAus(ansage().NeueAufgabe(feld, hoerbar));
 }
 
 void FokusNachKasten(QWidget& kontrolle) {
     if (kontrolle.hasFocus()) {
         // The window was active again before the box's loop ended; the handler that opened the
         // box poses the next task, if any, before it returns.
-        fokusSchonZurueck = true;
-        QTimer::singleShot(0, &kontrolle, [] { fokusSchonZurueck = false; });
+        ansage().KastenZu(IndexVon(kontrolle), true);
+        QTimer::singleShot(0, &kontrolle, [] { ansage().RundeVorbei(); });
         return;
     }
+    ansage().KastenZu(IndexVon(kontrolle), false);
     rueckkehr().warte(kontrolle);
 }
 

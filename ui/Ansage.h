@@ -8,19 +8,20 @@
 // pressed in between (the next answer, typed at once) makes Orca take the focused field as its
 // place without a word; the field's focus event is then no news to it, and the task goes unsaid.
 // No focus event the program could add helps: Orca drops a focus event that a newer one follows.
-// So a new task that came while a box was open is announced as a notification, which Orca speaks
-// whatever has the focus, once the focus is back; the field then keeps its description to itself
-// until it loses the focus, so that Orca does not name the task twice. A new task posed while
-// the window is active, by "Neue Aufgabe", is announced at once: the button keeps the focus.
+// So a new task is announced as a notification, which Orca speaks whatever has the focus, when
+// form::Ansage says so: at once, or once the focus is back from a box, with the field keeping its
+// description to itself meanwhile.
+
+#include <cstddef>
 
 class QString;
 class QWidget;
 
 namespace wendaro {
 
-// The task on show changed; `feld`, the answer field, names it in its accessible description as
-// `aufgabe`.
-void AufgabeGeaendert(QWidget& feld, const QString& aufgabe);
+// The task on show changed; control `feld` of the main window (Form1) names it in its accessible
+// description as `aufgabe`.
+void AufgabeGeaendert(std::size_t feld, const QString& aufgabe);
 
 // A box closed: `kontrolle` held the focus before it and gets it back once its window is active
 // again. Call before the window is activated.

@@ -1,6 +1,7 @@
 #include "ui/Dialoge.h"
 
 #include "form/Layout.h"
+#include "form/Regeln.h"
 #include "ui/Ansage.h"
 #include "ui/Zeichensatz.h"
 
@@ -11,7 +12,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
+
+#include <string_view>
 
 namespace wendaro {
 
@@ -19,12 +23,21 @@ namespace {
 
 Dialoge* gesetzteDialoge = nullptr;
 
+// The text's lines, each ended by a plain line feed: it breaks the line as CR LF does, and
+// assistive technology reads no stray carriage return.
+QString MitZeilenvorschub(const QString& text) {
+    QStringList zeilen;
+    for (std::u16string_view zeile :
+         form::Zeilen(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                          static_cast<std::size_t>(text.size())))) {
+        zeilen << QString::fromUtf16(zeile.data(), static_cast<qsizetype>(zeile.size()));
+    }
+    return zeilen.join(QLatin1Char('\n'));
+}
+
 QMessageBox* neueBox(QMessageBox::Icon icon, const QString& text) {
-    // No parent: the box centres on the screen, not on the window. A plain line feed breaks the
-    // line as CR LF does, and assistive technology reads no stray carriage return.
-    auto* box = new QMessageBox(icon, ZuQt(form::kTitel),
-                                QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
-                                QMessageBox::Ok);
+    // No parent: the box centres on the screen, not on the window.
+    auto* box = new QMessageBox(icon, ZuQt(form::kTitel), MitZeilenvorschub(text), QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     // Messages may carry text the user pasted: never read them as markup.
     box->setTextFormat(Qt::PlainText);

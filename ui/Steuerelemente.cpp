@@ -1,6 +1,7 @@
 #include "ui/Steuerelemente.h"
 
 #include "form/Regeln.h"
+#include "form/Tasten.h"
 #include "ui/Fehlergrenze.h"
 #include "ui/QtBild.h"
 #include "ui/Tasten.h"
@@ -16,16 +17,6 @@
 #include <limits>
 
 namespace wendaro {
-
-namespace {
-
-// Characters that go into the field as text; control characters do not.
-bool druckbar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x20 && u != 0x7f;
-}
-
-} // namespace
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -63,7 +54,7 @@ void TEdit::tippe(const std::string& zeichen) {
     for (char c : zeichen) {
         if (c == '\b') {
             backspace();
-        } else if (druckbar(c)) {
+        } else if (form::Druckbar(c)) {
             insert(ZuQt(std::string(1, c)));
         }
         // Other control characters, the line feed among them, add nothing to one line.
@@ -72,12 +63,12 @@ void TEdit::tippe(const std::string& zeichen) {
 
 void TEdit::keyPressEvent(QKeyEvent* e) {
     quint16 code = TastenCode(*e);
-    const std::string zeichen = GetippteZeichen(*e);
+    const std::string zeichen = form::GetippteZeichen(AlsTaste(*e));
     QPointer<TEdit> feld(this);
 
-    if (code == 13 && !zeichen.empty()) {
-        // Enter's character reaches the field from the event loop, so when the key-down opens
-        // a box the character is already dealt with while the box is open.
+    if (form::ZeichenWartetAufKasten(code) && !zeichen.empty()) {
+        // The character reaches the field from the event loop, so when the key-down opens a box
+        // it is dealt with while the box is open.
         e->accept();
         QTimer::singleShot(0, this, [feld, zeichen] {
             if (feld) {
@@ -118,7 +109,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* e) {
     }
     QString durch;
     for (char c : filtere(VonQt(e->commitString()))) {
-        if (druckbar(c)) {
+        if (form::Druckbar(c)) {
             durch += ZuQt(std::string(1, c));
         }
     }
@@ -179,7 +170,7 @@ QAccessibleInterface* zugangFuer(const QString& klasse, QObject* objekt) {
 
 } // namespace
 
-TImage::TImage(QWidget* parent, int bildschirmTiefe) : QWidget(parent), picture_(bildschirmTiefe) {
+TImage::TImage(QWidget* parent, Bildhalter& picture) : QWidget(parent), picture_(picture) {
     static const bool angemeldet = [] {
         QAccessible::installFactory(zugangFuer);
         return true;

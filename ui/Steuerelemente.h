@@ -60,20 +60,20 @@ public:
     TCheckBox(const QString& text, QWidget* parent);
 };
 
-// The picture area: 150 x 150, drawing its picture unscaled at the top left on the window colour.
+// The picture area: 150 x 150, drawing the picture of its holder (form::Ablauf's) unscaled at the
+// top left on the window colour.
 class TImage : public QWidget {
     Q_OBJECT
 
 public:
-    // `bildschirmTiefe`: the display's colour depth, for which every picture is decoded.
-    TImage(QWidget* parent, int bildschirmTiefe);
+    TImage(QWidget* parent, Bildhalter& picture);
     Bildhalter& Picture() { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    Bildhalter picture_;
+    Bildhalter& picture_;
 };
 
 } // namespace wendaro

@@ -31,6 +31,12 @@ form::Rechteck AlsRechteck(const QRect& r) {
     return {r.left(), r.top(), r.width(), r.height()};
 }
 
+// The display's depth, read once; every picture is decoded for it.
+int Bildschirmtiefe() {
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    return bildschirm ? bildschirm->depth() : 24;
+}
+
 // To assistive technology the main window is a frame with its caption, not an anonymous filler.
 QAccessibleInterface* zugangFuerForm(const QString&, QObject* objekt) {
     if (auto* form = dynamic_cast<TForm1*>(objekt)) {
@@ -53,7 +59,8 @@ double SkalierungFuer(double punkteProZoll) {
         NullHoehe(Fensterschrift(form::Fensterschriftpixel(punkteProZoll))));
 }
 
-TForm1::TForm1(Uebung& uebung, QWidget* parent) : QWidget(parent), ablauf_(uebung, *this) {
+TForm1::TForm1(Uebung& uebung, QWidget* parent)
+    : QWidget(parent), ablauf_(uebung, *this, Bildschirmtiefe()) {
     static const bool zugangAngemeldet = [] {
         QAccessible::installFactory(zugangFuerForm);
         return true;
@@ -71,8 +78,7 @@ TForm1::TForm1(Uebung& uebung, QWidget* parent) : QWidget(parent), ablauf_(uebun
     const double ppi = bildschirm ? bildschirm->logicalDotsPerInchY() : form::kEntwurfsDpi;
     setFont(Fensterschrift(form::Fensterschriftpixel(ppi)));
 
-    // The display's depth is read once; every picture is decoded for it.
-    baueLayout(bildschirm ? bildschirm->depth() : 24);
+    baueLayout();
     skalierung_ = SkalierungFuer(ppi);
     skaliere(skalierung_);
     groesse_ = QSize(form::Skaliert(form::kClientBreite, skalierung_),
@@ -88,11 +94,11 @@ TForm1::~TForm1() {
     }
 }
 
-void TForm1::baueLayout(int bildschirmTiefe) {
+void TForm1::baueLayout() {
     QWidget* vorige = nullptr;
     for (std::size_t i = 0; i < form::kSteuerelemente.size(); ++i) {
         const form::Steuerelement& s = form::kSteuerelemente[i];
-        QWidget* w = baue(s, bildschirmTiefe);
+        QWidget* w = baue(s);
         steuerelemente_[i] = w;
         w->setObjectName(QLatin1String(s.name));
         if (s.art != form::Art::Label) {
@@ -126,7 +132,7 @@ void TForm1::baueLayout(int bildschirmTiefe) {
     CheckBox1 = als(form::id::CheckBox1, CheckBox1);
 }
 
-QWidget* TForm1::baue(const form::Steuerelement& s, int bildschirmTiefe) {
+QWidget* TForm1::baue(const form::Steuerelement& s) {
     switch (s.art) {
     case form::Art::Label: {
         auto* l = new TLabel(this);
@@ -136,7 +142,7 @@ QWidget* TForm1::baue(const form::Steuerelement& s, int bildschirmTiefe) {
         return l;
     }
     case form::Art::Bild:
-        return new TImage(this, bildschirmTiefe);
+        return new TImage(this, ablauf_.Kursbildhalter());
     case form::Art::Edit:
         return new TEdit(this);
     case form::Art::Button:
@@ -204,27 +210,45 @@ void TForm1::changeEvent(QEvent* e) {
     }
 }
 
-void TForm1::ZeigeUrteil(const std::string& text) {
-    AktuelleDialoge().Urteil(ZuQt(text));
+void TForm1::SetzeText(std::size_t steuerelement, const std::string& text) {
+    // A label fits its new text; every other control of ours has it as Qt's property "text".
+    QWidget* w = steuerelemente_.at(steuerelement);
+    if (auto* label = dynamic_cast<TLabel*>(w)) {
+        label->SetzeText(ZuQt(text));
+    } else {
+        w->setProperty("text", ZuQt(text));
+    }
 }
 
-void TForm1::LeereEndkurs() noexcept {
+void TForm1::LeereText(std::size_t steuerelement) noexcept {
     // setText, not clear(): a clear can be undone, so the field's undo history would keep every
     // answer of the session.
-    EndkursEdit->setText(QString());
+    steuerelemente_[steuerelement]->setProperty("text", QString());
+}
+
+std::string TForm1::LiesText(std::size_t steuerelement) {
+    return VonQt(steuerelemente_.at(steuerelement)->property("text").toString());
+}
+
+void TForm1::Zeige(std::size_t steuerelement, bool sichtbar) {
+    steuerelemente_.at(steuerelement)->setVisible(sichtbar);
+}
+
+bool TForm1::Angehakt(std::size_t steuerelement) {
+    const auto* knopf = qobject_cast<const QAbstractButton*>(steuerelemente_.at(steuerelement));
+    return knopf && knopf->isChecked();
+}
+
+void TForm1::Neuzeichnen(std::size_t steuerelement) {
+    steuerelemente_.at(steuerelement)->update();
+}
+
+void TForm1::ZeigeKasten(const std::string& text) {
+    AktuelleDialoge().Urteil(ZuQt(text));
 }
 
 void TForm1::Piep() {
     AktuelleDialoge().Piep();
-}
-
-bool TForm1::TextformAngehakt() {
-    return CheckBox1->isChecked();
-}
-
-void TForm1::ZeigeTextform(bool sichtbar) {
-    AndersKurslabel->setVisible(sichtbar);
-    Label2->setVisible(sichtbar);
 }
 
 void TForm1::SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) {
@@ -239,29 +263,8 @@ void TForm1::SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& te
     }
 }
 
-void TForm1::KuendigeAufgabeAn(const std::string& beschreibung) {
-    // ui/Ansage.h sees to it that a screen reader hears each new task once.
-    AufgabeGeaendert(*EndkursEdit, ZuQt(beschreibung));
-}
-
-void TForm1::ZeigeAktKurs(const std::string& text) {
-    AktKursLabel->SetzeText(ZuQt(text));
-}
-
-void TForm1::ZeigeVeraenderung(const std::string& text) {
-    AndersKurslabel->SetzeText(ZuQt(text));
-}
-
-Bildhalter& TForm1::Kursbildhalter() {
-    return Kursbild->Picture();
-}
-
-void TForm1::KursbildGeaendert() {
-    Kursbild->update();
-}
-
-std::string TForm1::LiesEndkurs() {
-    return VonQt(EndkursEdit->text());
+void TForm1::KuendigeAn(std::size_t steuerelement, const std::string& aufgabe) {
+    AufgabeGeaendert(steuerelement, ZuQt(aufgabe));
 }
 
 } // namespace wendaro

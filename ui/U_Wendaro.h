@@ -13,7 +13,7 @@
 namespace wendaro {
 
 // The window built from its description (form/Layout.h) with Qt's controls; their events run
-// the shared steps (form::Ablauf), and the window offers those steps what only Qt does.
+// the shared steps (form::Ablauf), and the window offers those steps Qt's verbs per control.
 class TForm1 : public QWidget, public form::Oberflaeche {
 public:
     // Builds the window hidden with its ten controls, then runs FormCreate, which seeds the
@@ -37,19 +37,20 @@ public:
     // The window's handlers, which the controls' events run.
     form::Ablauf& Ablauf() { return ablauf_; }
 
-    // The window's part of the handlers' steps.
-    void ZeigeAktKurs(const std::string& text) override;
-    void ZeigeVeraenderung(const std::string& text) override;
-    std::string LiesEndkurs() override;
-    Bildhalter& Kursbildhalter() override;
-    void KursbildGeaendert() override;
-    void ZeigeUrteil(const std::string& text) override;
-    void LeereEndkurs() noexcept override;
+    // A control by its place in form::kSteuerelemente (form::id).
+    QWidget* Steuerelement(std::size_t index) const { return steuerelemente_.at(index); }
+
+    // Qt's verbs for the handlers' steps.
+    void SetzeText(std::size_t steuerelement, const std::string& text) override;
+    void LeereText(std::size_t steuerelement) noexcept override;
+    std::string LiesText(std::size_t steuerelement) override;
+    void Zeige(std::size_t steuerelement, bool sichtbar) override;
+    bool Angehakt(std::size_t steuerelement) override;
+    void Neuzeichnen(std::size_t steuerelement) override;
+    void ZeigeKasten(const std::string& text) override;
     void Piep() override;
-    bool TextformAngehakt() override;
-    void ZeigeTextform(bool sichtbar) override;
     void SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) override;
-    void KuendigeAufgabeAn(const std::string& beschreibung) override;
+    void KuendigeAn(std::size_t steuerelement, const std::string& aufgabe) override;
 
     // The factor the layout was scaled by for this screen's resolution (1 at the design's).
     double Skalierung() const { return skalierung_; }
@@ -59,8 +60,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    void baueLayout(int bildschirmTiefe);
-    QWidget* baue(const form::Steuerelement& s, int bildschirmTiefe);
+    void baueLayout();
+    QWidget* baue(const form::Steuerelement& s);
     void binde(const form::Steuerelement& s, QWidget* w);
     void skaliere(double faktor);
 

@@ -1,14 +1,17 @@
 // The embind binding: what the page reaches of the core. The window's layout and texts, the
-// rule for Enter on a focused control, and the program: the engine with the browser's clock and
-// generator for the whole visit, and the window.
+// rules for keys (what a key types, which character is printable, Enter on a focused control),
+// and the program: the engine with the browser's clock and generator for the whole visit, and
+// the window.
 
 #include "base/Texte.h"
 #include "exercise/Laufzeit.h"
 #include "exercise/Uebung.h"
 #include "form/Layout.h"
 #include "form/Regeln.h"
+#include "form/Tasten.h"
 #include "web/Fehlergrenze.h"
 #include "web/Seite.h"
+#include "web/Tasten.h"
 #include "web/U_Wendaro.h"
 
 #include <memory>
@@ -84,6 +87,22 @@ val Steuerelemente() {
 
 val Fenster() {
     return FuerDieSeite([] { return fenster(); });
+}
+
+// The character a key of the page types (KeyboardEvent's key as Windows-1252 bytes, and its
+// modifiers): a byte, or -1 for none. Where even that fails for want of memory, nothing.
+int Getippt(const std::string& key, bool strg, bool alt, bool meta, bool altGr) noexcept {
+    try {
+        const std::string zeichen = form::GetippteZeichen(AlsTaste(key, strg, alt, meta, altGr));
+        return zeichen.empty() ? -1 : static_cast<unsigned char>(zeichen.front());
+    } catch (...) {
+        return -1;
+    }
+}
+
+// Whether a typed character (a Windows-1252 byte) goes into the field as text.
+bool Druckbar(int zeichen) {
+    return form::Druckbar(static_cast<char>(zeichen));
 }
 
 // One visit of the page: the engine for the whole of it and the window, which the page builds
@@ -164,6 +183,8 @@ EMSCRIPTEN_BINDINGS(wendaro) {
     function("steuerelemente", &Steuerelemente);
     function("fenster", &Fenster);
     function("enterKlickt", &form::EnterKlickt);
+    function("getippt", &Getippt);
+    function("druckbar", &Druckbar);
     class_<Programm>("Programm")
         .constructor<val>()
         .function("start", &Programm::Start)

@@ -1,7 +1,9 @@
 #include "web/Dialoge.h"
 
+#include "form/Ansage.h"
 #include "web/Seite.h"
 
+#include <optional>
 #include <utility>
 
 namespace wendaro {
@@ -9,6 +11,7 @@ namespace wendaro {
 namespace {
 
 std::function<void()> beimOeffnen;
+std::function<void(std::size_t)> nachDemSchliessen;
 
 // Opens a box ("urteil" or "fehler") with the text and waits until it is closed.
 void zeigeKasten(Seite& seite, const char* art, const std::string& text) {
@@ -16,13 +19,20 @@ void zeigeKasten(Seite& seite, const char* art, const std::string& text) {
     if (beimOeffnen) {
         beimOeffnen();
     }
-    Seite::Warte(kasten);
+    const std::optional<int> fokus = Seite::Warte(kasten);
+    if (fokus && nachDemSchliessen) {
+        nachDemSchliessen(*fokus >= 0 ? std::size_t(*fokus) : form::Ansage::kKeines);
+    }
 }
 
 } // namespace
 
 void SetzeBeimOeffnen(std::function<void()> oeffnen) {
     beimOeffnen = std::move(oeffnen);
+}
+
+void SetzeNachDemSchliessen(std::function<void(std::size_t)> schliessen) {
+    nachDemSchliessen = std::move(schliessen);
 }
 
 void Piep(Seite& seite) {

@@ -4,6 +4,7 @@
 // box and the error box, each the page's (dialoge.js). A box waits as the desktop's do: the
 // handler that opens it is suspended until the user has closed it and the focus is back.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -11,9 +12,12 @@ namespace wendaro {
 
 class Seite;
 
-// What happens as a box has opened (the window delivers the key's character it holds back); the
-// window sets it while it exists and clears it with an empty function.
+// What happens as a box has opened (the window delivers the key's character it holds back), and
+// once it is closed and the focus is back on an element of the page: control `fokus`
+// (form::Ansage::kKeines for none of them). The window sets both while it exists and clears them
+// with empty functions.
 void SetzeBeimOeffnen(std::function<void()> beimOeffnen);
+void SetzeNachDemSchliessen(std::function<void(std::size_t fokus)> nachDemSchliessen);
 
 // The page's beep.
 void Piep(Seite& seite);

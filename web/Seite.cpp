@@ -1,5 +1,9 @@
 #include "web/Seite.h"
 
+#include "form/Ansage.h"
+#include "form/Regeln.h"
+
+#include <string_view>
 #include <utility>
 
 namespace wendaro {
@@ -34,10 +38,6 @@ void Seite::LeereText(std::size_t steuerelement) {
     rufe("leereText", steuerelement);
 }
 
-void Seite::Tippe(std::size_t steuerelement, const std::string& text) {
-    rufe("tippe", steuerelement, AlsBytes(text));
-}
-
 void Seite::Zeige(std::size_t steuerelement, bool sichtbar) {
     rufe("zeige", steuerelement, sichtbar);
 }
@@ -51,8 +51,9 @@ void Seite::SetzeZugang(std::size_t steuerelement, const std::string& name,
     rufe("setzeZugang", steuerelement, AlsBytes(name), AlsBytes(beschreibung));
 }
 
-void Seite::KuendigeAn(const std::string& text) {
-    rufe("kuendigeAn", AlsBytes(text));
+void Seite::KuendigeAn(const std::string& text, std::size_t zurueckhalten) {
+    rufe("kuendigeAn", AlsBytes(text),
+         zurueckhalten == form::Ansage::kKeines ? -1 : int(zurueckhalten));
 }
 
 void Seite::Piep() {
@@ -70,12 +71,20 @@ void Seite::ZeichneBild(int breite, int hoehe, const unsigned char* rgba) {
 }
 
 val Seite::OeffneKasten(const char* art, const std::string& text) {
-    return rufe("oeffneKasten", std::string(art), AlsBytes(text));
+    val zeilen = val::array();
+    for (std::string_view zeile : form::Zeilen(std::string_view(text))) {
+        zeilen.call<void>("push", AlsBytes(std::string(zeile)));
+    }
+    return rufe("oeffneKasten", std::string(art), zeilen);
 }
 
-void Seite::Warte(const val& kasten) {
+std::optional<int> Seite::Warte(const val& kasten) {
     // The page's promise never fails: it settles when the box is closed.
-    kasten.await();
+    const val fokus = kasten.await();
+    if (!fokus.isNumber()) {
+        return std::nullopt;
+    }
+    return fokus.as<int>();
 }
 
 int Seite::BildschirmTiefe() {

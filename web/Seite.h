@@ -11,6 +11,7 @@
 #include "base/Fehler.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,24 +32,25 @@ public:
     void SetzeText(std::size_t steuerelement, const std::string& text);
     std::string LiesText(std::size_t steuerelement);
     void LeereText(std::size_t steuerelement);
-    // Typed text that passed the key filter while a box was open goes in at the caret.
-    void Tippe(std::size_t steuerelement, const std::string& text);
     void Zeige(std::size_t steuerelement, bool sichtbar);
     bool Angehakt(std::size_t steuerelement);
     void SetzeZugang(std::size_t steuerelement, const std::string& name,
                      const std::string& beschreibung);
-    void KuendigeAn(const std::string& text);
+    // Announces a new task in the live region; control `zurueckhalten` (form::Ansage::kKeines
+    // for none) keeps its description to itself until it loses the focus.
+    void KuendigeAn(const std::string& text, std::size_t zurueckhalten);
     void Piep();
     // The picture area asks to be drawn, from the page's next frame on.
     void BildGeaendert();
     // Draws `rgba` (4 bytes a pixel, rows from the top) at its size at the area's top left; an
     // empty picture clears the area.
     void ZeichneBild(int breite, int hoehe, const unsigned char* rgba);
-    // Opens a box ("urteil" or "fehler") and returns what to wait on until it is closed and the
-    // focus is back.
+    // Opens a box ("urteil" or "fehler") with the text's lines (form::Zeilen) and returns what to
+    // wait on until it is closed and the focus is back.
     emscripten::val OeffneKasten(const char* art, const std::string& text);
-    // Waits, the handler suspended, until the box is closed.
-    static void Warte(const emscripten::val& kasten);
+    // Waits, the handler suspended, until the box is closed. Returns the control the focus came
+    // back to, -1 for another element, nothing when it came back to none.
+    static std::optional<int> Warte(const emscripten::val& kasten);
     // The display's colour depth in bits a pixel.
     int BildschirmTiefe();
 

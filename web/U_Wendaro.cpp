@@ -11,16 +11,19 @@
 namespace wendaro {
 
 TForm1::TForm1(Uebung& uebung, Seite& seite)
-    : seite_(seite), ablauf_(uebung, *this), bildhalter_(seite.BildschirmTiefe()) {
+    : seite_(seite), ablauf_(uebung, *this, seite.BildschirmTiefe()) {
     SetzeFehlerseite(&seite_);
     SetzeBeimOeffnen([this] {
-        imKasten_ = true;
-        liefereZeichen();
+        if (wartetAufKasten_) {
+            liefereZeichen();
+        }
     });
+    SetzeNachDemSchliessen([this](std::size_t fokus) { ansage_.KastenZu(fokus, true); });
 }
 
 TForm1::~TForm1() {
     SetzeBeimOeffnen({});
+    SetzeNachDemSchliessen({});
 }
 
 template <class F> void TForm1::sicher(F&& handler) noexcept {
@@ -28,10 +31,12 @@ template <class F> void TForm1::sicher(F&& handler) noexcept {
     if (std::exception_ptr fehler = std::exchange(nachgereicht_, nullptr)) {
         ZeigeFehler(fehler);
     }
+    ansage_.RundeVorbei();
 }
 
 void TForm1::FormCreate() {
     sicher([this] { ablauf_.FormCreate(); });
+    gestartet_ = true;
 }
 
 void TForm1::Klick(form::Ereignis ereignis) {
@@ -43,18 +48,17 @@ bool TForm1::IstFeld(int steuerelement) {
            form::Element(std::size_t(steuerelement)).ereignis == form::Ereignis::Endkurs;
 }
 
-void TForm1::halteZeichen(int steuerelement, int zeichen) {
+void TForm1::halteZeichen(int steuerelement, int key, int zeichen) {
     zeichen_.reset();
     durchgelassen_ = -1;
-    imKasten_ = false;
+    wartetAufKasten_ = form::ZeichenWartetAufKasten(static_cast<std::uint16_t>(key));
     if (IstFeld(steuerelement) && zeichen >= 0) {
         zeichen_ = static_cast<char>(zeichen);
-        zeichenElement_ = std::size_t(steuerelement);
     }
 }
 
 int TForm1::Taste(int steuerelement, int key, int zeichen) {
-    halteZeichen(steuerelement, zeichen);
+    halteZeichen(steuerelement, key, zeichen);
     sicher([&] {
         auto code = static_cast<std::uint16_t>(key);
         if (IstFeld(steuerelement)) {
@@ -68,7 +72,7 @@ int TForm1::Taste(int steuerelement, int key, int zeichen) {
 }
 
 int TForm1::Zeichen(int steuerelement, int zeichen) {
-    halteZeichen(steuerelement, zeichen);
+    halteZeichen(steuerelement, -1, zeichen);
     liefereZeichen();
     return durchgelassen_;
 }
@@ -80,16 +84,11 @@ void TForm1::liefereZeichen() noexcept {
     char zeichen = *zeichen_;
     zeichen_.reset();
     durchgelassen_ = 0;
+    // The page inserts a character that passed once the key is over. One that came while a box
+    // was open is Enter's, which adds nothing to one line.
     sicher([&] {
         ablauf_.EndkursEditKeyPress(zeichen);
         durchgelassen_ = static_cast<unsigned char>(zeichen);
-        // The page inserts a character that passed once the key is over; with a box open the
-        // key is over long before, so it goes in from here. Control characters add nothing to
-        // one line.
-        const auto u = static_cast<unsigned char>(zeichen);
-        if (imKasten_ && u >= 0x20 && u != 0x7f) {
-            seite_.Tippe(zeichenElement_, std::string(1, zeichen));
-        }
     });
 }
 
@@ -99,7 +98,7 @@ void TForm1::ZeichneKursbild() {
         // A decoding error shows after this drawing, which then draws what there is.
         const Bitmap* bild = nullptr;
         try {
-            bild = bildhalter_.ZuZeichnen();
+            bild = ablauf_.Kursbildhalter().ZuZeichnen();
         } catch (...) {
             fehler = std::current_exception();
         }
@@ -133,58 +132,52 @@ void TForm1::ZeigeSeitenfehler(const std::string& meldung) {
     sicher([&] { throw SeitenFehler(meldung); });
 }
 
-void TForm1::ZeigeAktKurs(const std::string& text) {
-    seite_.SetzeText(form::id::AktKursLabel, text);
+void TForm1::SetzeText(std::size_t steuerelement, const std::string& text) {
+    seite_.SetzeText(steuerelement, text);
 }
 
-void TForm1::ZeigeVeraenderung(const std::string& text) {
-    seite_.SetzeText(form::id::AndersKurslabel, text);
-}
-
-std::string TForm1::LiesEndkurs() {
-    return seite_.LiesText(form::id::EndkursEdit);
-}
-
-Bildhalter& TForm1::Kursbildhalter() {
-    return bildhalter_;
-}
-
-void TForm1::KursbildGeaendert() {
-    // Decoded and drawn in the page's next frame, after this handler.
-    seite_.BildGeaendert();
-}
-
-void TForm1::ZeigeUrteil(const std::string& text) {
-    Urteil(seite_, text);
-}
-
-void TForm1::LeereEndkurs() noexcept {
+void TForm1::LeereText(std::size_t steuerelement) noexcept {
     try {
-        seite_.LeereText(form::id::EndkursEdit);
+        seite_.LeereText(steuerelement);
     } catch (...) {
         nachgereicht_ = std::current_exception();
     }
+}
+
+std::string TForm1::LiesText(std::size_t steuerelement) {
+    return seite_.LiesText(steuerelement);
+}
+
+void TForm1::Zeige(std::size_t steuerelement, bool sichtbar) {
+    seite_.Zeige(steuerelement, sichtbar);
+}
+
+bool TForm1::Angehakt(std::size_t steuerelement) {
+    return seite_.Angehakt(steuerelement);
+}
+
+void TForm1::Neuzeichnen(std::size_t) {
+    // The page's one picture area, decoded and drawn in its next frame, after this handler.
+    seite_.BildGeaendert();
+}
+
+void TForm1::ZeigeKasten(const std::string& text) {
+    Urteil(seite_, text);
 }
 
 void TForm1::Piep() {
     wendaro::Piep(seite_);
 }
 
-bool TForm1::TextformAngehakt() {
-    return seite_.Angehakt(form::id::CheckBox1);
-}
-
-void TForm1::ZeigeTextform(bool sichtbar) {
-    seite_.Zeige(form::id::AndersKurslabel, sichtbar);
-    seite_.Zeige(form::id::Label2, sichtbar);
-}
-
 void TForm1::SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) {
     seite_.SetzeZugang(steuerelement, texte.name, texte.beschreibung);
 }
 
-void TForm1::KuendigeAufgabeAn(const std::string& beschreibung) {
-    seite_.KuendigeAn(beschreibung);
+void TForm1::KuendigeAn(std::size_t steuerelement, const std::string& aufgabe) {
+    const form::Ansage::Schritt schritt = ansage_.NeueAufgabe(steuerelement, gestartet_);
+    if (schritt.sagen) {
+        seite_.KuendigeAn(aufgabe, schritt.zurueckhalten);
+    }
 }
 
 } // namespace wendaro

@@ -6,7 +6,7 @@
 
 #include "exercise/Uebung.h"
 #include "form/Ablauf.h"
-#include "pictures/Bildhalter.h"
+#include "form/Ansage.h"
 
 #include <cstdint>
 #include <exception>
@@ -36,9 +36,9 @@ public:
     void Klick(form::Ereignis ereignis);
     // A key pressed on control `steuerelement`, or on the window itself (-1): its key code and
     // the character it types (-1 for none; a Windows-1252 byte). The key-down step runs first;
-    // the character goes through the key filter after it, or, if the key-down opened a box,
-    // as soon as the box is open, as the desktop delivers it. Returns the character as the
-    // filter let it through, 0 when refused, -1 when there was none.
+    // the character goes through the key filter after it, or, where it waits for a box the
+    // key-down opens (form::ZeichenWartetAufKasten), as soon as the box is open. Returns the
+    // character as the filter let it through, 0 when refused, -1 when there was none.
     int Taste(int steuerelement, int key, int zeichen);
     // A character typed without a key of its own (a phone's keyboard, an input method): the key
     // filter alone, with the same answer.
@@ -48,42 +48,41 @@ public:
     // An error of the page's own code outside any entry: its message to the error box.
     void ZeigeSeitenfehler(const std::string& meldung);
 
-    // What the handlers' steps need of the window.
-    void ZeigeAktKurs(const std::string& text) override;
-    void ZeigeVeraenderung(const std::string& text) override;
-    std::string LiesEndkurs() override;
-    Bildhalter& Kursbildhalter() override;
-    void KursbildGeaendert() override;
-    void ZeigeUrteil(const std::string& text) override;
-    void LeereEndkurs() noexcept override;
+    // The page's verbs for the handlers' steps.
+    void SetzeText(std::size_t steuerelement, const std::string& text) override;
+    void LeereText(std::size_t steuerelement) noexcept override;
+    std::string LiesText(std::size_t steuerelement) override;
+    void Zeige(std::size_t steuerelement, bool sichtbar) override;
+    bool Angehakt(std::size_t steuerelement) override;
+    void Neuzeichnen(std::size_t steuerelement) override;
+    void ZeigeKasten(const std::string& text) override;
     void Piep() override;
-    bool TextformAngehakt() override;
-    void ZeigeTextform(bool sichtbar) override;
     void SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) override;
-    void KuendigeAufgabeAn(const std::string& beschreibung) override;
+    void KuendigeAn(std::size_t steuerelement, const std::string& aufgabe) override;
 
 private:
-    // Runs an entry under the error boundary; an error noted on the way (LeereEndkurs must not
-    // throw) is shown after it.
+    // Runs an entry under the error boundary; an error noted on the way (LeereText must not
+    // throw) is shown after it. The turn in which a box closed is over with it.
     template <class F> void sicher(F&& handler) noexcept;
     // Whether the control's keys run the answer field's steps.
     static bool IstFeld(int steuerelement);
-    // Holds the character back for the key filter.
-    void halteZeichen(int steuerelement, int zeichen);
+    // Holds the character of key code `key` back for the key filter.
+    void halteZeichen(int steuerelement, int key, int zeichen);
     // The held-back character of the key in hand through the key filter, once.
     void liefereZeichen() noexcept;
 
     Seite& seite_;
     form::Ablauf ablauf_;
-    Bildhalter bildhalter_;
-    // The character of the key in hand, until the key filter has seen it, and the control it
-    // was typed into.
+    // The character of the key in hand, until the key filter has seen it, and whether it waits
+    // for a box the key-down opens.
     std::optional<char> zeichen_;
-    std::size_t zeichenElement_ = 0;
-    // The filter's answer for it; whether a box was open when it came.
+    bool wartetAufKasten_ = false;
+    // The filter's answer for it.
     int durchgelassen_ = -1;
-    bool imKasten_ = false;
     std::exception_ptr nachgereicht_;
+    form::Ansage ansage_;
+    // The first task is on show: from now on a new one is announced.
+    bool gestartet_ = false;
 };
 
 } // namespace wendaro

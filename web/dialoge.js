@@ -1,8 +1,6 @@
 // The boxes and the tones: the verdict and the error box as modal dialogs of the page, the beep
 // of a refused key and the error box's sound through Web Audio.
 
-import { fokusZurueck } from './zugang.js';
-
 // ---- Tones ---------------------------------------------------------------------------------
 
 let tonerzeuger = null;
@@ -71,10 +69,10 @@ export function beschrifteKaesten(titel, ok) {
   kastenOk = ok;
 }
 
-// A modal dialog of the page titled as the program, with the text and one "OK"; Enter, Space
-// and Esc close it, as does a click on "OK". The promise settles once it is closed and the
-// focus is back on the control that had it; it never fails.
-export function kasten(art, inhalt) {
+// A modal dialog of the page titled as the program, with the text's lines and one "OK"; Enter,
+// Space and Esc close it, as does a click on "OK". The promise settles once it is closed and the
+// focus is back on the element that had it, with that element (null for none); it never fails.
+export function kasten(art, zeilen) {
   const nummer = ++kastenNummer;
   const vorher = document.activeElement;
   const dialog = document.createElement('dialog');
@@ -98,8 +96,7 @@ export function kasten(art, inhalt) {
   const text = document.createElement('p');
   text.className = 'text';
   text.id = `kasten-text-${nummer}`;
-  // Each line break of the text starts a new line.
-  inhalt.split(/\r\n|\r|\n/).forEach((zeile, i) => {
+  zeilen.forEach((zeile, i) => {
     if (i > 0) {
       text.append(document.createElement('br'));
     }
@@ -127,9 +124,10 @@ export function kasten(art, inhalt) {
       dialog.remove();
       if (vorher instanceof HTMLElement && vorher.isConnected && vorher !== document.body) {
         vorher.focus();
-        fokusZurueck(vorher);
+        fertig(vorher);
+      } else {
+        fertig(null);
       }
-      fertig();
     });
     try {
       document.body.append(dialog);
@@ -138,7 +136,7 @@ export function kasten(art, inhalt) {
     } catch (fehler) {
       console.error(fehler);
       dialog.remove();
-      fertig();
+      fertig(null);
       return;
     }
     if (art === 'fehler') {
@@ -154,5 +152,5 @@ export function kasten(art, inhalt) {
 
 // The error box without the core: when the module itself could not start or broke down.
 export function notkasten(meldung) {
-  kasten('fehler', meldung);
+  kasten('fehler', [meldung]);
 }

@@ -9,7 +9,7 @@ import { Kerntext, erzeugeProgramm, kern, meldungVon, modul, programm, setzeModu
 import * as steuerelemente from './steuerelemente.js';
 import { bindeTasten } from './tasten.js';
 import { alsBytes, alsText } from './zeichensatz.js';
-import { ankuendigen, beginneAnsagen, setzeZugang } from './zugang.js';
+import { ankuendigen, setzeZugang } from './zugang.js';
 
 const { fensterElement, tabFolge } = steuerelemente;
 
@@ -25,22 +25,20 @@ const seite = {
     return alsBytes(steuerelemente.liesText(index));
   },
   leereText: steuerelemente.leereText,
-  tippe(index, bytes) {
-    steuerelemente.tippe(index, alsText(bytes));
-  },
   zeige: steuerelemente.zeige,
   angehakt: steuerelemente.angehakt,
   setzeZugang(index, name, beschreibung) {
     setzeZugang(steuerelemente.element(index), alsText(name), alsText(beschreibung));
   },
-  kuendigeAn(bytes) {
-    ankuendigen(alsText(bytes));
+  kuendigeAn(bytes, zurueckhalten) {
+    ankuendigen(alsText(bytes), zurueckhalten >= 0 ? steuerelemente.element(zurueckhalten) : null);
   },
   piep,
   bildGeaendert: steuerelemente.bildGeaendert,
   zeichneBild: steuerelemente.zeichneBild,
-  oeffneKasten(art, bytes) {
-    return kasten(art, alsText(bytes));
+  // Settles with the control the focus came back to, -1 for another element, null for none.
+  oeffneKasten(art, zeilen) {
+    return kasten(art, zeilen.map(alsText)).then((fokus) => (fokus ? steuerelemente.indexVon(fokus) : null));
   },
   bildschirmTiefe() {
     return screen.colorDepth;
@@ -181,7 +179,6 @@ async function starte() {
   // The window is up; a box at start may still be open.
   document.documentElement.dataset.bereit = '';
   await start;
-  beginneAnsagen();
   bewahreSeite();
 }
 

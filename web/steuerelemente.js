@@ -127,8 +127,9 @@ export function baueFenster(fenster, liste) {
 }
 
 // The element of control `index` (its index in the core's layout) that takes its texts, states
-// and events.
+// and events, and the index of such an element (-1 for another).
 export const element = (index) => elemente[index];
+export const indexVon = (element) => elemente.indexOf(element);
 
 // ---- Texts and states ----------------------------------------------------------------------
 
@@ -140,12 +141,6 @@ export const liesText = (index) => elemente[index].value;
 
 export function leereText(index) {
   elemente[index].value = '';
-}
-
-// Text typed while a box was open goes in at the caret.
-export function tippe(index, text) {
-  const feld = elemente[index];
-  feld.setRangeText(text, feld.selectionStart, feld.selectionEnd, 'end');
 }
 
 export function zeige(index, sichtbar) {

@@ -1,5 +1,6 @@
-// The keys: what a key types, handed to the core's key-down step and key filter; Enter on a
-// control as the core's rule says; Tab round the window; the window's own keys.
+// The keys: each key press and what it types (the core's rule) handed to the core's key-down step
+// and key filter; Enter on a control as the core's rule says; Tab round the window; the window's
+// own keys.
 
 import { kern, modul, programm, sicher } from './fehlergrenze.js';
 import { element, fensterElement, tabFolge } from './steuerelemente.js';
@@ -33,33 +34,11 @@ function binde(s, index, element) {
   }
 }
 
-// Which character a key types, as the desktop's keyboards type it: Enter a carriage return
-// (with Ctrl a line feed), Backspace 8 (with Ctrl 127), Esc 27, Space a blank (with Ctrl too),
-// Ctrl with a letter or one of @ [ \ ] ^ _ its control character, the other keys their printed
-// character. Keys without one (Tab, arrows, Delete, Home, F-keys), Ctrl with a digit or another
-// sign, and Alt or Meta combinations type nothing.
+// The character a key press types, as a Windows-1252 byte, -1 for none.
 function getippt(e) {
-  const altGr = e.getModifierState('AltGraph');
-  if (e.metaKey || (e.altKey && !altGr)) {
-    return '';
-  }
-  switch (e.key) {
-    case 'Enter':
-      return e.ctrlKey ? '\n' : '\r';
-    case 'Backspace':
-      return e.ctrlKey ? '\x7f' : '\b';
-    case 'Escape':
-      return '\x1b';
-    case ' ':
-      return ' ';
-    default:
-      break;
-  }
-  if (e.ctrlKey && !altGr) {
-    const code = e.key.length === 1 ? e.key.toUpperCase().charCodeAt(0) : 0;
-    return code >= 0x40 && code <= 0x5f ? String.fromCharCode(code - 0x40) : '';
-  }
-  return [...e.key].length === 1 ? e.key : '';
+  const taste = alsBytes(e.key);
+  const byte = kern(() => modul.getippt(taste, e.ctrlKey, e.altKey, e.metaKey, e.getModifierState('AltGraph')));
+  return typeof byte === 'number' ? byte : -1;
 }
 
 function bindeFeld(index, feld) {
@@ -73,8 +52,8 @@ function bindeFeld(index, feld) {
       if (e.isComposing || e.keyCode === 229) {
         return; // an input method's key: its text comes, and is filtered, as it is committed
       }
-      const zeichen = getippt(e);
-      const byte = zeichen === '' ? -1 : alsBytes(zeichen)[0];
+      // What the key types is the core's rule; -1 for nothing.
+      const byte = getippt(e);
       const ergebnis = kern(() => programm.taste(index, e.keyCode, byte));
       if (byte < 0) {
         return; // the key edits or moves as the browser makes it
@@ -86,12 +65,12 @@ function bindeFeld(index, feld) {
         if (ergebnis > 0) {
           feld.setRangeText(alsText(Uint8Array.of(ergebnis)), feld.selectionStart, feld.selectionEnd, 'end');
         }
-      } else if (zeichen === '\b' && e.key !== 'Backspace') {
+      } else if (byte === 8 && e.key !== 'Backspace') {
         // A backspace typed by another key (Ctrl+H) deletes as Backspace does.
         e.preventDefault();
         loescheZurueck(feld);
-      } else if (zeichen >= ' ' && zeichen !== '\x7f') {
-        erwartet = zeichen;
+      } else if (kern(() => modul.druckbar(byte)) === true) {
+        erwartet = alsText(Uint8Array.of(byte));
       }
     }),
   );

@@ -1,11 +1,7 @@
 // What the page tells a screen reader: the controls' names and descriptions, and a new task in
-// the live region, said once.
+// the live region, when the core says so (form/Ansage.h).
 
 const ansage = document.getElementById('ansage');
-// Set once the first task is on show: the field, focused then, says it itself.
-let gestartet = false;
-// The focus came back from a box to this control, in the page's current turn.
-let fokusNachKasten = null;
 // Descriptions kept back from a focused control until it loses the focus.
 const zurueckgehalten = new Map();
 
@@ -17,21 +13,6 @@ function setzeAttribut(element, name, wert) {
   }
 }
 
-// The first task is on show: from now on a new one is announced.
-export function beginneAnsagen() {
-  gestartet = true;
-}
-
-// A box closed and gave the focus back to `element`; that holds for the page's current turn.
-export function fokusZurueck(element) {
-  fokusNachKasten = element;
-  setTimeout(() => {
-    if (fokusNachKasten === element) {
-      fokusNachKasten = null;
-    }
-  });
-}
-
 export function setzeZugang(element, name, beschreibung) {
   setzeAttribut(element, 'aria-label', name);
   if (zurueckgehalten.has(element)) {
@@ -41,14 +22,10 @@ export function setzeZugang(element, name, beschreibung) {
   }
 }
 
-export function ankuendigen(text) {
-  if (!gestartet) {
-    return; // the first task: the field says it as it takes the focus
-  }
-  // After a box the focus is back on its control just now; a screen reader says the control's
-  // description with it, and would say the task twice. The announcement says it; the control
-  // keeps its description to itself until it loses the focus.
-  const element = fokusNachKasten;
+// Announces a new task. `element`, when given, keeps its description to itself until it loses
+// the focus: the focus is back on it from a box just now, and a screen reader would say the task
+// with it as well.
+export function ankuendigen(text, element) {
   if (element && element.hasAttribute('aria-description')) {
     zurueckgehalten.set(element, element.getAttribute('aria-description'));
     element.removeAttribute('aria-description');

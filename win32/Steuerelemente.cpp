@@ -320,9 +320,13 @@ void Geklickt(HWND steuerelement) {
     }
 }
 
-void SetzeText(HWND label, const std::string& text) {
-    SetWindowTextW(label, Breit(text).c_str());
-    PasseAn(label);
+void SetzeText(HWND steuerelement, const std::string& text) {
+    SetWindowTextW(steuerelement, Breit(text).c_str());
+    const auto index = std::size_t(GetDlgCtrlID(steuerelement) - kErsteId);
+    if (index < form::kSteuerelemente.size() &&
+        form::kSteuerelemente[index].art == form::Art::Label) {
+        PasseAn(steuerelement);
+    }
 }
 
 std::string Text(HWND steuerelement) {

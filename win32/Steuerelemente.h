@@ -29,8 +29,8 @@ void BindeEreignis(HWND steuerelement, std::size_t index, form::Ablauf& ablauf);
 // The window's answer to a control's click (BN_CLICKED): the step the control is bound to.
 void Geklickt(HWND steuerelement);
 
-// A label's new text, which it fits; its left edge stays.
-void SetzeText(HWND label, const std::string& text);
+// A control's new text; a label fits it, its left edge staying.
+void SetzeText(HWND steuerelement, const std::string& text);
 
 // A control's text as Windows-1252 bytes.
 std::string Text(HWND steuerelement);

@@ -40,7 +40,7 @@ void RegistriereFensterklasse(HINSTANCE instanz, WNDPROC prozedur) {
 } // namespace
 
 TForm1::TForm1(Uebung& uebung, HINSTANCE instanz)
-    : instanz_(instanz), ablauf_(uebung, *this), bildhalter_(Bildschirmtiefe()) {
+    : instanz_(instanz), ablauf_(uebung, *this, Bildschirmtiefe()) {
     RegistriereFensterklasse(instanz_, FensterProzedur);
 
     // A fixed single border with the system menu, minimise and maximise; at its place on the
@@ -71,7 +71,7 @@ TForm1::~TForm1() {
 
 void TForm1::baueLayout() {
     for (std::size_t i = 0; i < form::kSteuerelemente.size(); ++i) {
-        HWND w = ErzeugeSteuerelement(handle_, i, schriften_, bildhalter_);
+        HWND w = ErzeugeSteuerelement(handle_, i, schriften_, ablauf_.Kursbildhalter());
         steuerelemente_[i] = w;
         BindeEreignis(w, i, ablauf_);
         if (form::kSteuerelemente[i].tabReihenfolge == 0) {
@@ -158,46 +158,37 @@ LRESULT TForm1::fenster(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // ---- What the handlers' steps see -------------------------------------------------------------
 
-void TForm1::ZeigeAktKurs(const std::string& text) {
-    SetzeText(steuerelemente_[form::id::AktKursLabel], text);
+void TForm1::SetzeText(std::size_t steuerelement, const std::string& text) {
+    wendaro::SetzeText(steuerelemente_.at(steuerelement), text);
 }
 
-void TForm1::ZeigeVeraenderung(const std::string& text) {
-    SetzeText(steuerelemente_[form::id::AndersKurslabel], text);
+void TForm1::LeereText(std::size_t steuerelement) noexcept {
+    SetWindowTextW(steuerelemente_[steuerelement], L"");
 }
 
-std::string TForm1::LiesEndkurs() {
-    return Text(steuerelemente_[form::id::EndkursEdit]);
+std::string TForm1::LiesText(std::size_t steuerelement) {
+    return Text(steuerelemente_.at(steuerelement));
 }
 
-Bildhalter& TForm1::Kursbildhalter() {
-    return bildhalter_;
+void TForm1::Zeige(std::size_t steuerelement, bool sichtbar) {
+    ShowWindow(steuerelemente_.at(steuerelement), sichtbar ? SW_SHOWNA : SW_HIDE);
 }
 
-void TForm1::KursbildGeaendert() {
+bool TForm1::Angehakt(std::size_t steuerelement) {
+    return SendMessageW(steuerelemente_.at(steuerelement), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TForm1::Neuzeichnen(std::size_t steuerelement) {
     // Decoded and drawn at the next paint.
-    InvalidateRect(steuerelemente_[form::id::Kursbild], nullptr, FALSE);
+    InvalidateRect(steuerelemente_.at(steuerelement), nullptr, FALSE);
 }
 
-void TForm1::ZeigeUrteil(const std::string& text) {
+void TForm1::ZeigeKasten(const std::string& text) {
     Urteil(handle_, text);
-}
-
-void TForm1::LeereEndkurs() noexcept {
-    SetWindowTextW(steuerelemente_[form::id::EndkursEdit], L"");
 }
 
 void TForm1::Piep() {
     wendaro::Piep();
-}
-
-bool TForm1::TextformAngehakt() {
-    return SendMessageW(steuerelemente_[form::id::CheckBox1], BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-void TForm1::ZeigeTextform(bool sichtbar) {
-    ShowWindow(steuerelemente_[form::id::AndersKurslabel], sichtbar ? SW_SHOWNA : SW_HIDE);
-    ShowWindow(steuerelemente_[form::id::Label2], sichtbar ? SW_SHOWNA : SW_HIDE);
 }
 
 void TForm1::SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) {
@@ -206,10 +197,10 @@ void TForm1::SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& te
     zugang_.Beschreibe(w, Breit(texte.beschreibung));
 }
 
-void TForm1::KuendigeAufgabeAn(const std::string&) {
-    // The answer field keeps the focus from task to task and carries the task as its
-    // description, which SetzeZugang has just given it.
-    zugang_.KuendigeAn(steuerelemente_[form::id::EndkursEdit]);
+void TForm1::KuendigeAn(std::size_t steuerelement, const std::string&) {
+    // The control carries the task as its description, which SetzeZugang has just given it; a
+    // screen reader hears of the change.
+    zugang_.KuendigeAn(steuerelemente_.at(steuerelement));
 }
 
 } // namespace wendaro

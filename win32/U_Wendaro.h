@@ -6,7 +6,6 @@
 #include "exercise/Uebung.h"
 #include "form/Ablauf.h"
 #include "form/Layout.h"
-#include "pictures/Bildhalter.h"
 #include "win32/Schriften.h"
 #include "win32/Zugang.h"
 
@@ -19,7 +18,7 @@
 namespace wendaro {
 
 // The handlers' steps are the shared ones (form::Ablauf); the window builds its controls from
-// the layout, binds their events to those steps and offers what only Windows does.
+// the layout, binds their events to those steps and offers them Windows' verbs per control.
 class TForm1 : public form::Oberflaeche {
 public:
     // Builds the window hidden with its ten controls from the layout, scaled for the screen,
@@ -44,19 +43,17 @@ public:
     // The factor the layout was scaled by for this screen's resolution (1 at 96 dpi).
     double Skalierung() const { return schriften_.Skalierung(); }
 
-    // What the handlers' steps need of the window.
-    void ZeigeAktKurs(const std::string& text) override;
-    void ZeigeVeraenderung(const std::string& text) override;
-    std::string LiesEndkurs() override;
-    Bildhalter& Kursbildhalter() override;
-    void KursbildGeaendert() override;
-    void ZeigeUrteil(const std::string& text) override;
-    void LeereEndkurs() noexcept override;
+    // Windows' verbs for the handlers' steps.
+    void SetzeText(std::size_t steuerelement, const std::string& text) override;
+    void LeereText(std::size_t steuerelement) noexcept override;
+    std::string LiesText(std::size_t steuerelement) override;
+    void Zeige(std::size_t steuerelement, bool sichtbar) override;
+    bool Angehakt(std::size_t steuerelement) override;
+    void Neuzeichnen(std::size_t steuerelement) override;
+    void ZeigeKasten(const std::string& text) override;
     void Piep() override;
-    bool TextformAngehakt() override;
-    void ZeigeTextform(bool sichtbar) override;
     void SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) override;
-    void KuendigeAufgabeAn(const std::string& beschreibung) override;
+    void KuendigeAn(std::size_t steuerelement, const std::string& aufgabe) override;
 
 private:
     static LRESULT CALLBACK FensterProzedur(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -67,7 +64,6 @@ private:
     form::Ablauf ablauf_;
     HWND handle_ = nullptr;
     Schriften schriften_;
-    Bildhalter bildhalter_;
     std::array<HWND, form::kSteuerelemente.size()> steuerelemente_{};
     // The control that held the focus when the window was last deactivated (a box opened).
     HWND fokus_ = nullptr;

@@ -9,17 +9,18 @@
 #include "pictures/Bildfehler.h"
 #include "pictures/Bildhalter.h"
 #include "pictures/Entwurfsbild.h"
-#include "tests/support/FakeAnzeige.h"
 #include "tests/support/SteuerbareUhr.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <stdlib.h>
@@ -27,7 +28,6 @@
 namespace wendaro::form {
 namespace {
 
-using pruefung::FakeAnzeige;
 using pruefung::SkriptZufall;
 using pruefung::SteuerbareUhr;
 
@@ -38,6 +38,50 @@ TEST(ZeichenErlaubtTest, NurRuecktasteZeilenvorschubUndZiffern) {
         const bool erwartet = c == 8 || c == 10 || (c >= '0' && c <= '9');
         EXPECT_EQ(ZeichenErlaubt(static_cast<char>(c)), erwartet) << "character " << c;
     }
+}
+
+TEST(DruckbarTest, SteuerzeichenNicht) {
+    for (int c = 0; c < 256; ++c) {
+        EXPECT_EQ(Druckbar(static_cast<char>(c)), c >= 0x20 && c != 0x7f) << "character " << c;
+    }
+}
+
+TEST(ZeichenWartetAufKastenTest, NurEnters) {
+    // Enter's key-down opens the verdict box; Tab, Backspace, Esc, Space, "A" and F1 open none.
+    EXPECT_TRUE(ZeichenWartetAufKasten(13));
+    for (std::uint16_t key : {9, 8, 27, 32, 65, 112}) {
+        EXPECT_FALSE(ZeichenWartetAufKasten(key)) << key;
+    }
+}
+
+// ---- A box's lines ------------------------------------------------------------------------
+
+struct ZeilenFall {
+    std::string_view text;
+    std::vector<std::string_view> zeilen;
+};
+
+class ZeilenTest : public ::testing::TestWithParam<ZeilenFall> {};
+
+TEST_P(ZeilenTest, JederZeilenumbruchBeginntEineZeile) {
+    EXPECT_EQ(Zeilen(GetParam().text), GetParam().zeilen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZeilenTest,
+    ::testing::Values(
+        ZeilenFall{"Richtig!\r\nBen\xF6tigte Zeit: 1,000 Sekunden",
+                   {"Richtig!", "Ben\xF6tigte Zeit: 1,000 Sekunden"}},
+        ZeilenFall{"eine", {"eine"}}, ZeilenFall{"", {""}}, ZeilenFall{"a\rb\nc", {"a", "b", "c"}},
+        // LF CR is two breaks, CR LF one; a break at the end leaves an empty last line.
+        ZeilenFall{"a\n\rb", {"a", "", "b"}}, ZeilenFall{"a\r\n", {"a", ""}},
+        ZeilenFall{"\r\n\r\n", {"", "", ""}}));
+
+TEST(ZeilenTest, AuchInUtf16) {
+    const std::u16string text = u"Falsch! Richtig ist 30!\r\nBen\u00f6tigte Zeit";
+    EXPECT_EQ(
+        Zeilen(std::u16string_view(text)),
+        (std::vector<std::u16string_view>{u"Falsch! Richtig ist 30!", u"Ben\u00f6tigte Zeit"}));
 }
 
 // ---- The error box's text -----------------------------------------------------------------
@@ -157,40 +201,53 @@ INSTANTIATE_TEST_SUITE_P(Tabelle, EnterKlicktTest,
 
 // ---- The handlers' steps ------------------------------------------------------------------
 
-// A front end that records what the steps ask of it. Its picture area reads real files: each
-// test runs in a folder of its own whose img/ holds the design-time picture under every name.
+// A front end that records what the steps ask of it, verb and control, and keeps each control's
+// text and visibility. The picture area's holder reads real files: each test runs in a folder of
+// its own whose img/ holds the design-time picture under every name.
 struct FakeOberflaeche : Oberflaeche {
-    FakeAnzeige anzeige;
-    std::vector<std::string>& aufrufe = anzeige.aufrufe;
+    std::vector<std::string> aufrufe;
+    std::array<std::string, kSteuerelemente.size()> texte;
+    std::array<bool, kSteuerelemente.size()> sichtbar{};
     std::vector<std::string> urteile;
     std::vector<std::string> beschreibungen;
     std::vector<std::pair<std::size_t, Zugangstexte>> zugang;
-    Bildhalter bild{24};
     int piepser = 0;
     bool angehakt = false;
-    bool textform = false;
 
-    void ZeigeAktKurs(const std::string& t) override { anzeige.ZeigeAktKurs(t); }
-    void ZeigeVeraenderung(const std::string& t) override { anzeige.ZeigeVeraenderung(t); }
-    std::string LiesEndkurs() override { return anzeige.LiesEndkurs(); }
-    Bildhalter& Kursbildhalter() override { return bild; }
-    void KursbildGeaendert() override { aufrufe.push_back("KursbildGeaendert"); }
-    void ZeigeUrteil(const std::string& text) override {
-        aufrufe.push_back("ZeigeUrteil");
+    void rufe(const char* verb, std::size_t steuerelement) {
+        aufrufe.push_back(std::string(verb) + " " + kSteuerelemente.at(steuerelement).name);
+    }
+    void SetzeText(std::size_t steuerelement, const std::string& text) override {
+        rufe("SetzeText", steuerelement);
+        texte.at(steuerelement) = text;
+    }
+    void LeereText(std::size_t steuerelement) noexcept override {
+        rufe("LeereText", steuerelement);
+        texte.at(steuerelement).clear();
+    }
+    std::string LiesText(std::size_t steuerelement) override {
+        rufe("LiesText", steuerelement);
+        return texte.at(steuerelement);
+    }
+    void Zeige(std::size_t steuerelement, bool ja) override {
+        rufe("Zeige", steuerelement);
+        sichtbar.at(steuerelement) = ja;
+    }
+    bool Angehakt(std::size_t steuerelement) override {
+        rufe("Angehakt", steuerelement);
+        return angehakt;
+    }
+    void Neuzeichnen(std::size_t steuerelement) override { rufe("Neuzeichnen", steuerelement); }
+    void ZeigeKasten(const std::string& text) override {
+        aufrufe.push_back("ZeigeKasten");
         urteile.push_back(text);
     }
-    void LeereEndkurs() noexcept override {
-        aufrufe.push_back("LeereEndkurs");
-        anzeige.endkurs.clear();
-    }
     void Piep() override { ++piepser; }
-    bool TextformAngehakt() override { return angehakt; }
-    void ZeigeTextform(bool sichtbar) override { textform = sichtbar; }
-    void SetzeZugang(std::size_t steuerelement, const Zugangstexte& texte) override {
-        zugang.emplace_back(steuerelement, texte);
+    void SetzeZugang(std::size_t steuerelement, const Zugangstexte& t) override {
+        zugang.emplace_back(steuerelement, t);
     }
-    void KuendigeAufgabeAn(const std::string& b) override {
-        aufrufe.push_back("KuendigeAufgabeAn");
+    void KuendigeAn(std::size_t steuerelement, const std::string& b) override {
+        rufe("KuendigeAn", steuerelement);
         beschreibungen.push_back(b);
     }
     // The texts last handed over for a control.
@@ -201,6 +258,9 @@ struct FakeOberflaeche : Oberflaeche {
             }
         }
         return {};
+    }
+    std::size_t Anzahl(const std::string& aufruf) const {
+        return std::size_t(std::count(aufrufe.begin(), aufrufe.end(), aufruf));
     }
 };
 
@@ -241,7 +301,7 @@ protected:
     SkriptZufall zufall_;
     Uebung uebung_{uhr_, zufall_};
     FakeOberflaeche oberflaeche_;
-    Ablauf ablauf_{uebung_, oberflaeche_};
+    Ablauf ablauf_{uebung_, oberflaeche_, 24};
 };
 
 TEST_F(AblaufTest, FormCreateSaetUndStelltDieErsteAufgabe) {
@@ -250,11 +310,14 @@ TEST_F(AblaufTest, FormCreateSaetUndStelltDieErsteAufgabe) {
     ablauf_.FormCreate();
     EXPECT_EQ(zufall_.saaten, std::vector<std::uint32_t>{12345});
     EXPECT_EQ(oberflaeche_.aufrufe,
-              (std::vector<std::string>{"ZeigeAktKurs", "ZeigeVeraenderung", "KursbildGeaendert",
-                                        "KuendigeAufgabeAn"}));
+              (std::vector<std::string>{"SetzeText AktKursLabel", "SetzeText AndersKurslabel",
+                                        "Neuzeichnen Kursbild", "KuendigeAn EndkursEdit"}));
+    EXPECT_EQ(oberflaeche_.texte[id::AktKursLabel], "005");
+    EXPECT_EQ(oberflaeche_.texte[id::AndersKurslabel], "450 \xB0 links");
     EXPECT_EQ(ablauf_.Beschreibung(), "Aktueller Kurs 005, Ver\xE4nderung 450 \xB0 links");
     // The picture asked for is the drawn turn's own, 450 and not 90.
-    ASSERT_NE(oberflaeche_.bild.Bild(), nullptr);
+    ASSERT_NE(ablauf_.Kursbildhalter().Bild(), nullptr);
+    EXPECT_EQ(ablauf_.Kursbildhalter().BildschirmTiefe(), 24);
 }
 
 TEST_F(AblaufTest, JedesSteuerelementHoertSeineTexte) {
@@ -287,7 +350,7 @@ TEST_F(AblaufTest, JedesSteuerelementHoertSeineTexte) {
 
 TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
     StelleAufgabe();
-    oberflaeche_.anzeige.endkurs = "30";
+    oberflaeche_.texte[id::EndkursEdit] = "30";
     uhr_.ticks = 12345;
     zufall_.ziehungen = {10, 0, 9};
     std::uint16_t key = 13;
@@ -295,8 +358,9 @@ TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
     EXPECT_EQ(key, 13);
     EXPECT_EQ(
         oberflaeche_.aufrufe,
-        (std::vector<std::string>{"LiesEndkurs", "ZeigeUrteil", "ZeigeAktKurs", "ZeigeVeraenderung",
-                                  "KursbildGeaendert", "KuendigeAufgabeAn", "LeereEndkurs"}));
+        (std::vector<std::string>{"LiesText EndkursEdit", "ZeigeKasten", "SetzeText AktKursLabel",
+                                  "SetzeText AndersKurslabel", "Neuzeichnen Kursbild",
+                                  "KuendigeAn EndkursEdit", "LeereText EndkursEdit"}));
     EXPECT_EQ(oberflaeche_.urteile,
               std::vector<std::string>{"Richtig!\r\nBen\xF6tigte Zeit: 12,345 Sekunden"});
     EXPECT_EQ(oberflaeche_.beschreibungen.back(),
@@ -305,55 +369,50 @@ TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
 
 TEST_F(AblaufTest, NichtUmwandelbarerTextBleibtStehen) {
     StelleAufgabe();
-    oberflaeche_.anzeige.endkurs = "2147483648";
+    oberflaeche_.texte[id::EndkursEdit] = "2147483648";
     EXPECT_THROW(ablauf_.GoButtonClick(), EConvertError);
-    EXPECT_EQ(oberflaeche_.aufrufe, std::vector<std::string>{"LiesEndkurs"});
-    EXPECT_EQ(oberflaeche_.anzeige.endkurs, "2147483648");
+    EXPECT_EQ(oberflaeche_.aufrufe, std::vector<std::string>{"LiesText EndkursEdit"});
+    EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "2147483648");
 }
 
 TEST_F(AblaufTest, BildfehlerNachDemUrteilLeertDasFeldTrotzdem) {
     StelleAufgabe();
-    const JpegBild* vorher = oberflaeche_.bild.Bild();
-    oberflaeche_.anzeige.endkurs = "7";
+    const JpegBild* vorher = ablauf_.Kursbildhalter().Bild();
+    oberflaeche_.texte[id::EndkursEdit] = "7";
     std::filesystem::remove("img/60-links.jpg");
     zufall_.ziehungen = {10, 0, 9};
     EXPECT_THROW(ablauf_.GoButtonClick(), EFOpenError);
     EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
     // The new task's texts are on show and described, the picture before stays, and the field
     // is empty.
-    EXPECT_EQ(oberflaeche_.aufrufe.back(), "LeereEndkurs");
-    EXPECT_EQ(
-        std::count(oberflaeche_.aufrufe.begin(), oberflaeche_.aufrufe.end(), "KursbildGeaendert"),
-        0);
-    EXPECT_EQ(oberflaeche_.bild.Bild(), vorher);
+    EXPECT_EQ(oberflaeche_.aufrufe.back(), "LeereText EndkursEdit");
+    EXPECT_EQ(oberflaeche_.Anzahl("Neuzeichnen Kursbild"), 0u);
+    EXPECT_EQ(ablauf_.Kursbildhalter().Bild(), vorher);
     EXPECT_EQ(oberflaeche_.beschreibungen.back(),
               "Aktueller Kurs 010, Ver\xE4nderung 60 \xB0 links");
     EXPECT_EQ(oberflaeche_.Zugang(id::AktKursLabel).name, "Aktueller Kurs 010");
-    EXPECT_EQ(oberflaeche_.anzeige.endkurs, "");
+    EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "");
 }
 
 TEST_F(AblaufTest, NeueAufgabeLaesstDasFeld) {
     StelleAufgabe();
-    oberflaeche_.anzeige.endkurs = "12";
+    oberflaeche_.texte[id::EndkursEdit] = "12";
     ablauf_.Klick(Ereignis::NeuButtonClick);
-    EXPECT_EQ(std::count(oberflaeche_.aufrufe.begin(), oberflaeche_.aufrufe.end(), "LeereEndkurs"),
-              0);
-    EXPECT_EQ(
-        std::count(oberflaeche_.aufrufe.begin(), oberflaeche_.aufrufe.end(), "KuendigeAufgabeAn"),
-        1);
+    EXPECT_EQ(oberflaeche_.Anzahl("LeereText EndkursEdit"), 0u);
+    EXPECT_EQ(oberflaeche_.Anzahl("KuendigeAn EndkursEdit"), 1u);
     EXPECT_TRUE(oberflaeche_.urteile.empty());
-    EXPECT_EQ(oberflaeche_.anzeige.endkurs, "12");
+    EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "12");
 }
 
 TEST_F(AblaufTest, KlickFuehrtDenSchrittDesSteuerelements) {
     StelleAufgabe();
-    oberflaeche_.anzeige.endkurs = "30";
+    oberflaeche_.texte[id::EndkursEdit] = "30";
     zufall_.ziehungen = {10, 0, 9};
     ablauf_.Klick(Element(id::GoButton).ereignis);
     EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
     oberflaeche_.angehakt = true;
     ablauf_.Klick(Element(id::CheckBox1).ereignis);
-    EXPECT_TRUE(oberflaeche_.textform);
+    EXPECT_TRUE(oberflaeche_.sichtbar[id::AndersKurslabel]);
     // Labels, the picture and the field have no click.
     oberflaeche_.aufrufe.clear();
     for (std::size_t i : {id::Label1, id::Kursbild, id::EndkursEdit}) {
@@ -391,10 +450,16 @@ TEST_F(AblaufTest, TastenfilterUndAndereTasten) {
 TEST_F(AblaufTest, HakenZeigtUndVerbirgtDieTextform) {
     oberflaeche_.angehakt = true;
     ablauf_.CheckBox1Click();
-    EXPECT_TRUE(oberflaeche_.textform);
+    // The box's state, then the turn as text, then its label.
+    EXPECT_EQ(
+        oberflaeche_.aufrufe,
+        (std::vector<std::string>{"Angehakt CheckBox1", "Zeige AndersKurslabel", "Zeige Label2"}));
+    EXPECT_TRUE(oberflaeche_.sichtbar[id::AndersKurslabel]);
+    EXPECT_TRUE(oberflaeche_.sichtbar[id::Label2]);
     oberflaeche_.angehakt = false;
     ablauf_.CheckBox1Click();
-    EXPECT_FALSE(oberflaeche_.textform);
+    EXPECT_FALSE(oberflaeche_.sichtbar[id::AndersKurslabel]);
+    EXPECT_FALSE(oberflaeche_.sichtbar[id::Label2]);
 }
 
 } // namespace

@@ -301,8 +301,8 @@ private slots:
                                 "Label3",    "Kursbild",     "EndkursEdit", "GoButton",
                                 "NeuButton", "CheckBox1"};
         // The widest turn text a task can bring.
-        form_->ZeigeVeraenderung("450 \xB0 rechts");
-        form_->ZeigeAktKurs("888");
+        form_->Ablauf().ZeigeVeraenderung("450 \xB0 rechts");
+        form_->Ablauf().ZeigeAktKurs("888");
         for (int i = 0; i < namen.size(); ++i) {
             const QRect a = steuerelement(namen[i])->geometry();
             QVERIFY2(QRect(0, 0, 370, 332).contains(a), qPrintable(namen[i]));

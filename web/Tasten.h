@@ -1,0 +1,16 @@
+#pragma once
+
+// What a key press of the page means to the core: the browser's KeyboardEvent in the core's
+// terms, which decide the characters it types for the answer field's filter (form/Tasten.h).
+
+#include "form/Tasten.h"
+
+#include <string>
+
+namespace wendaro {
+
+// The key press of KeyboardEvent `key`, as Windows-1252 bytes ("?" for a character the code page
+// lacks; the names of keys without one, such as "ArrowLeft", are ASCII), with its modifiers.
+form::Taste AlsTaste(const std::string& key, bool strg, bool alt, bool meta, bool altGr);
+
+} // namespace wendaro
