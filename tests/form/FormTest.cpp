@@ -1,6 +1,7 @@
 // The rules every front end shares, and the handlers' steps against a recording front end: the
 // order in which a submit reads, judges, shows, poses and empties, and what each failure leaves.
 
+#include "base/Texte.h"
 #include "exercise/Konvertierungsfehler.h"
 #include "form/Ablauf.h"
 #include "form/Layout.h"
@@ -298,7 +299,7 @@ TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
         (std::vector<std::string>{"LiesEndkurs", "ZeigeUrteil", "ZeigeAktKurs", "ZeigeVeraenderung",
                                   "KursbildGeaendert", "KuendigeAufgabeAn", "LeereEndkurs"}));
     EXPECT_EQ(oberflaeche_.urteile,
-              std::vector<std::string>{"Richtig!\r\nBen\xF6tigte Zeit: 12,345 Sekunden"});
+              std::vector<std::string>{texte::Urteilstext(true, "", "12,345")});
     EXPECT_EQ(oberflaeche_.beschreibungen.back(),
               "Aktueller Kurs 010, Ver\xE4nderung 60 \xB0 links");
 }

@@ -12,6 +12,7 @@
 #include "form/Regeln.h"
 #include "pictures/Bildhalter.h"
 #include "pictures/Kursbilddatei.h"
+#include "tests/support/Artname.h"
 #include "tests/support/Zeichensatz.h"
 
 #include <cstdio>
@@ -23,6 +24,7 @@ namespace {
 
 using namespace wendaro;
 
+using pruefung::Artname;
 using pruefung::Utf8;
 
 // The clock of a run seeded with a given time of day.
@@ -67,22 +69,6 @@ void Bild(const std::string& datei) {
     } catch (...) {
         std::printf("%s\n", Utf8(form::Fehlertext(std::current_exception())).c_str());
     }
-}
-
-const char* Artname(form::Art art) {
-    switch (art) {
-    case form::Art::Label:
-        return "Label";
-    case form::Art::Bild:
-        return "Bild";
-    case form::Art::Edit:
-        return "Edit";
-    case form::Art::Button:
-        return "Button";
-    case form::Art::CheckBox:
-        return "CheckBox";
-    }
-    return "?";
 }
 
 void Layout() {
