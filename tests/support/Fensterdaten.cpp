@@ -3,24 +3,23 @@
 //   fensterdaten         bash assignments, for eval
 //   fensterdaten --json  the same as one JSON object
 // The facts, named as in form/Layout.h:
-//   kTitel, kCaption                    the boxes' title, the window's caption
-//   kLinks, kOben                       the window's outer top-left corner on the screen
-//   kClientBreite, kClientHoehe         its client area
-//   kEntwurfsNullHoehe                  the window font's "0" at 96 dpi, which scaling compares
-//   with kSteuerelemente                     the controls' names, in the layout's order (a list)
-//   kArt, kOrt, kText, kSichtbar        by a control's name: Label, Bild, Edit, Button or CheckBox;
-//                                       "left,top,width,height"; the text at creation; 1 or 0
-//   kUrteilRichtig, kUrteilFalsch       the verdict as the engine writes it; {Kurs} stands for the
-//                                       correct heading, {Zeit} for the seconds
-//   kFehlerGanzzahl, kFehlerDatei       the error box's text for an answer that is no integer
-//                                       ({Text}) and for a picture that cannot be opened ({Datei})
+//   kTitel, kCaption                the boxes' title, the window's caption
+//   kLinks, kOben                   the window's outer top-left corner on the screen
+//   kClientBreite, kClientHoehe     its client area
+//   kEntwurfsNullHoehe              the window font's "0" at 96 dpi, which scaling compares with
+//   kSteuerelemente                 the controls' names, in the layout's order (a list)
+//   kArt, kOrt, kText, kSichtbar    by a control's name: Label, Bild, Edit, Button or CheckBox;
+//                                   "left,top,width,height"; the text at creation; 1 or 0
+//   kUrteilRichtig, kUrteilFalsch   the verdict as the engine writes it; {Kurs} stands for the
+//                                   correct heading, {Zeit} for the seconds
+//   kFehlerGanzzahl, kFehlerDatei   the error box's text for an answer that is no integer
+//                                   ({Text}) and for a picture that cannot be opened ({Datei})
 
 #include "base/Texte.h"
 #include "exercise/Konvertierung.h"
 #include "form/Layout.h"
 #include "form/Regeln.h"
 #include "pictures/Bildfehler.h"
-#include "tests/support/Artname.h"
 #include "tests/support/Zeichensatz.h"
 
 #include <cstdio>
@@ -65,6 +64,22 @@ template <class Werfen> std::string FehlertextVon(Werfen werfen) {
     throw std::logic_error("no error thrown");
 }
 
+const char* Artname(form::Art art) {
+    switch (art) {
+    case form::Art::Label:
+        return "Label";
+    case form::Art::Bild:
+        return "Bild";
+    case form::Art::Edit:
+        return "Edit";
+    case form::Art::Button:
+        return "Button";
+    case form::Art::CheckBox:
+        return "CheckBox";
+    }
+    return "?";
+}
+
 Fakten Sammle() {
     Fakten f;
     f.einzeln = {
@@ -80,19 +95,19 @@ Fakten Sammle() {
         {"kFehlerGanzzahl", Text(FehlertextVon([] { (void)StrToInt("{Text}"); }))},
         {"kFehlerDatei", Text(FehlertextVon([] { throw OeffnenFehler("{Datei}"); }))},
     };
-    std::vector<Wert> arten, orte, texte, sichtbar;
+    std::vector<Wert> arten, orte, beschriftungen, sichtbar;
     for (const form::Steuerelement& s : form::kSteuerelemente) {
         f.namen.push_back(s.name);
-        arten.push_back({pruefung::Artname(s.art), false});
+        arten.push_back({Artname(s.art), false});
         const form::Rechteck& o = s.ort;
         orte.push_back({std::to_string(o.links) + "," + std::to_string(o.oben) + "," +
                             std::to_string(o.breite) + "," + std::to_string(o.hoehe),
                         false});
-        texte.push_back(Text(s.text));
+        beschriftungen.push_back(Text(s.text));
         sichtbar.push_back(Zahl(s.sichtbar ? 1 : 0));
     }
     f.jeSteuerelement = {
-        {"kArt", arten}, {"kOrt", orte}, {"kText", texte}, {"kSichtbar", sichtbar}};
+        {"kArt", arten}, {"kOrt", orte}, {"kText", beschriftungen}, {"kSichtbar", sichtbar}};
     return f;
 }
 

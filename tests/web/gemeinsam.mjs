@@ -135,10 +135,10 @@ export async function geschirmt(seite, selektor) {
   return pixelVon(seite, await seite.screenshot({ clip: await seite.locator(selektor).boundingBox() }));
 }
 
-// The window's controls stand at the layout's places (kern_nativ layout), in its sizes: a label
-// fits its text, a hidden control has none. `wo` goes into the messages.
+// The window's controls stand at the layout's places (fensterdaten), in its sizes: a label fits
+// its text, a hidden control has none. `wo` goes into the messages.
 export async function stehtWieLayout(seite, wo = '') {
-  const layout = zeilen(nativ('layout')).map((z) => z.split('\t'));
+  const layout = fakten.kSteuerelemente.map((name) => [name, fakten.kArt[name], ...fakten.kOrt[name].split(',')]);
   const orte = await seite.evaluate(() => {
     const fenster = document.getElementById('fenster');
     const f = fenster.getBoundingClientRect();

@@ -22,7 +22,6 @@ import {
   gleichesBild,
   kernNativ,
   muster,
-  nativ,
   SAAT,
   site,
   starteServer,
@@ -145,8 +144,7 @@ test('the site: one origin, German, the caption as title, the icon; the first ta
   anfragen.length = 0;
   const { kontext, seite, fehler } = await oeffne();
   try {
-    const [caption] = zeilen(nativ('fenster'));
-    assert.equal(await seite.title(), caption);
+    assert.equal(await seite.title(), fakten.kCaption);
     assert.equal(await seite.getAttribute('html', 'lang'), 'de');
     const symbol = await seite.evaluate(() => document.querySelector('link[rel=icon]').href);
     const antwort = await seite.request.get(symbol);
@@ -509,7 +507,7 @@ test('the accessibility tree: names and descriptions, the live region, the dialo
     await seite.press('#EndkursEdit', 'Enter');
     const kasten = await zugang(kontext, seite, 'dialog[open]');
     assert.equal(kasten.rolle, 'alertdialog');
-    assert.equal(kasten.name, zeilen(nativ('fenster'))[1]);
+    assert.equal(kasten.name, fakten.kTitel);
     assert.match(kasten.beschreibung, new RegExp(`^${muster(fakten.kUrteilFalsch, { Kurs: '\\d+', Zeit: '\\d*,\\d{3}' }, ' ')}$`));
     assert.equal(kasten.modal, true);
     const knopf = await zugang(kontext, seite, 'dialog[open] button');
