@@ -5,6 +5,10 @@
 // dash. A literal is split after such an escape where a hex digit follows ("g\xFC" "ltig").
 // Front ends convert them to their toolkit's text at the boundary.
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 namespace wendaro::texte {
 
 // The program's title: the taskbar entry and every box.
@@ -21,14 +25,71 @@ inline constexpr const char* kOk = "OK";
 inline constexpr const char* kNeueAufgabe = "Neue Aufgabe";
 inline constexpr const char* kTextform = "Ver\xE4nderung auch in Textform anzeigen";
 
+// The two directions of a turn, as its text and its picture's file name spell them.
+inline constexpr const char* kRechts = "rechts";
+inline constexpr const char* kLinks = "links";
+
 // The turn as text puts the degree sign between blanks: "90 ° rechts".
 inline constexpr const char* kGradZeichen = " \xB0 ";
 
-// The verdict.
+// Appends the turn as text, "90 ° rechts", to `text`: a std::string, or anything else that
+// appends a NUL-terminated string with +=, so that the benchmarks' floors can make it at compile
+// time.
+template <class Text>
+constexpr Text& HaengeWendungAn(Text& text, std::int32_t grad, const char* richtung) {
+    // Decimal digits from the right, with "-" when negative; the magnitude as unsigned, so that
+    // the smallest value has one too. Eleven characters at most, and the NUL.
+    char ziffern[12]{};
+    std::size_t anfang = 11;
+    std::uint32_t rest = grad < 0 ? 0u - std::uint32_t(grad) : std::uint32_t(grad);
+    do {
+        ziffern[--anfang] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (grad < 0) {
+        ziffern[--anfang] = '-';
+    }
+    text += ziffern + anfang;
+    text += kGradZeichen;
+    text += richtung;
+    return text;
+}
+
+inline std::string Wendungstext(std::int32_t grad, const std::string& richtung) {
+    std::string text;
+    return HaengeWendungAn(text, grad, richtung.c_str());
+}
+
+// The verdict: two lines, CR LF between them.
 inline constexpr const char* kRichtig = "Richtig!";
 inline constexpr const char* kFalsch = "Falsch! Richtig ist ";
+inline constexpr const char* kFalschNach = "!";
+inline constexpr const char* kZeilenende = "\r\n";
 inline constexpr const char* kBenoetigteZeit = "Ben\xF6tigte Zeit: ";
 inline constexpr const char* kSekunden = " Sekunden";
+
+// Appends the verdict to `text`, as HaengeWendungAn does: whether the answer was right, and if
+// not the right heading `kurs`; then the time taken, `zeit` the seconds as the engine writes them.
+template <class Text>
+constexpr Text& HaengeUrteilAn(Text& text, bool richtig, const char* kurs, const char* zeit) {
+    if (richtig) {
+        text += kRichtig;
+    } else {
+        text += kFalsch;
+        text += kurs;
+        text += kFalschNach;
+    }
+    text += kZeilenende;
+    text += kBenoetigteZeit;
+    text += zeit;
+    text += kSekunden;
+    return text;
+}
+
+inline std::string Urteilstext(bool richtig, const std::string& kurs, const std::string& zeit) {
+    std::string text;
+    return HaengeUrteilAn(text, richtig, kurs.c_str(), zeit.c_str());
+}
 
 // The errors; each message is the text before and after what it names.
 inline constexpr const char* kKeinIntegerVor = "'";

@@ -1,8 +1,30 @@
 #pragma once
 
-// On Windows: the core's Windows-1252 bytes as UTF-16 for the W API, and back. Code page 1252
-// is named in both directions, never the system's ANSI code page, so "ä", "ö" and "°" come out
-// right on a Windows set to any other. For Windows builds only.
+// The core's texts are Windows-1252 bytes. Here is the code page's one table, for whatever turns
+// them into UTF-16 without a library (the benchmarks' floors, at compile time); and, on Windows,
+// the conversion both ways with code page 1252 named, never the system's ANSI code page, so "ä",
+// "ö" and "°" come out right on a Windows set to any other.
+
+#include <array>
+
+namespace wendaro {
+
+// The characters of the bytes 0x80 to 0x9F; every other byte is the Latin-1 character of its
+// number. The five bytes the code page leaves free (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the
+// control character of their number, as Windows converts them.
+inline constexpr std::array<char16_t, 32> kWindows1252C1{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The UTF-16 character of a Windows-1252 byte.
+constexpr char16_t Windows1252Zeichen(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kWindows1252C1[byte - 0x80] : char16_t(byte);
+}
+
+} // namespace wendaro
+
+#ifdef _WIN32
 
 #include <string>
 
@@ -36,3 +58,5 @@ inline std::string Schmal(const std::wstring& text) {
 }
 
 } // namespace wendaro
+
+#endif

@@ -147,13 +147,13 @@ QString WachstumsOrdner(int groesse) {
 }
 
 std::string WachstumsDatei(int groesse) {
-    return (WachstumsOrdner(groesse) + u'/').toStdString() + KursbildDatei(60, "rechts");
+    return (WachstumsOrdner(groesse) + u'/').toStdString() + KursbildDatei(60, texte::kRechts);
 }
 
 void ErzeugeWachstumsbilder(const QString& basis) {
     wachstumsBasis = basis;
     // The longest turn has the most line in it; scaled up it stays a line drawing on white.
-    const std::string laengste = KursbildDatei(450, "rechts");
+    const std::string laengste = KursbildDatei(450, texte::kRechts);
     QImage quelle(QString::fromStdString(laengste));
     if (quelle.isNull()) {
         throw std::runtime_error("cannot read " + laengste);
@@ -203,7 +203,7 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
             // The window reads its pictures below the working directory.
             const QString vorher = QDir::currentPath();
             QDir::setCurrent(ordner);
-            aufgabe(state, form, 60, "rechts");
+            aufgabe(state, form, 60, texte::kRechts);
             QDir::setCurrent(vorher);
         });
         const std::string datei = WachstumsDatei(groesse);
@@ -215,11 +215,11 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
     // it, the decoding alone (header and rows into the bitmap, from bytes in memory) and a later
     // repaint of the area, which copies the retained bitmap.
     {
-        const std::string datei = KursbildDatei(60, "rechts");
+        const std::string datei = KursbildDatei(60, texte::kRechts);
         const auto daten = LiesDatei(datei);
         registriere("part/load", [&form](benchmark::State& state) {
             for (auto _ : state) {
-                form.Ablauf().LadeKursbild(60, "rechts");
+                form.Ablauf().LadeKursbild(60, texte::kRechts);
             }
         });
         // The file alone, by the load's own reading: open, size, the buffer, read, close.
@@ -237,7 +237,7 @@ void RegistriereBenchmarks(TForm1& form, int wiederholungen) {
             }
         });
         registriere("part/repaint", [&form](benchmark::State& state) {
-            form.Ablauf().LadeKursbild(60, "rechts");
+            form.Ablauf().LadeKursbild(60, texte::kRechts);
             QCoreApplication::sendPostedEvents();
             for (auto _ : state) {
                 form.Kursbild->repaint();

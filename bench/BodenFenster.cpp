@@ -44,7 +44,9 @@ QString text(const bench::Text<char16_t>& t) {
     return QString::fromRawData(reinterpret_cast<const QChar*>(t.Daten()), qsizetype(t.laenge));
 }
 
-constexpr bench::Text<char16_t> kUrteil = bench::Urteil<char16_t>("\n");
+// The verdict, its lines broken by LF alone, as the program hands them to QMessageBox
+// (ui/Dialoge.cpp).
+constexpr bench::Text<char16_t> kUrteil = bench::Urteil<char16_t>().Ohne(u'\r');
 
 QFont schrift(int pixel, bool fett = false) {
     QFont f(QStringLiteral("Liberation Sans"));

@@ -19,9 +19,9 @@ void Uebung::NeueZahlen(AufgabenAnzeige& anzeige) {
     z.Veraenderung = kWendungen[static_cast<std::size_t>(zufall_.Random(7))];
 
     z.RichtungZufall = zufall_.Random(10) + 1; // 1..10
-    z.Richtung = z.RichtungZufall < 6 ? "rechts" : "links";
+    z.Richtung = z.RichtungZufall < 6 ? texte::kRechts : texte::kLinks;
 
-    anzeige.ZeigeVeraenderung(IntToStr(z.Veraenderung) + texte::kGradZeichen + z.Richtung);
+    anzeige.ZeigeVeraenderung(texte::Wendungstext(z.Veraenderung, z.Richtung));
 
     // The picture may fail; the task on show still needs its fold and its start time, or the
     // next check would judge a 450 turn or time from the previous task. So both are taken on
@@ -41,7 +41,7 @@ void Uebung::NeueZahlen(AufgabenAnzeige& anzeige) {
 
 std::int32_t RichtigerKurs(std::int32_t aktKurs, std::int32_t veraenderung,
                            const std::string& richtung) {
-    if (richtung == "rechts") {
+    if (richtung == texte::kRechts) {
         std::int32_t kurs = aktKurs + veraenderung;
         if (kurs > 360) {
             kurs -= 360;
@@ -65,11 +65,7 @@ std::string Uebung::PruefeAntwort(AufgabenAnzeige& anzeige) {
     const std::int32_t richtig = RichtigerKurs(z.AktKurs, z.Veraenderung, z.Richtung);
     const std::uint32_t dauer = z.StopZeit - z.StartZeit; // modulo 2^32
 
-    const std::string zeitZeile = texte::kBenoetigteZeit + ZeitText(dauer) + texte::kSekunden;
-    if (richtig == z.Antwort) {
-        return texte::kRichtig + std::string("\r\n") + zeitZeile;
-    }
-    return texte::kFalsch + IntToStr(richtig) + "!\r\n" + zeitZeile;
+    return texte::Urteilstext(richtig == z.Antwort, IntToStr(richtig), ZeitText(dauer));
 }
 
 } // namespace wendaro

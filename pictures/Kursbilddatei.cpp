@@ -1,5 +1,6 @@
 #include "pictures/Kursbilddatei.h"
 
+#include "base/Texte.h"
 #include "base/Wendungen.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace wendaro {
 
 std::string KursbildDatei(std::int32_t grad, const std::string& richtung) {
-    if (richtung != "rechts" && richtung != "links") {
+    if (richtung != texte::kRechts && richtung != texte::kLinks) {
         return {};
     }
     if (std::find(kWendungen.begin(), kWendungen.end(), grad) == kWendungen.end()) {

@@ -2,7 +2,9 @@
 // tree: wendaro_bilder <source folder>. The output is kept in the repository, so building the
 // program never runs this.
 
+#include "base/Texte.h"
 #include "base/Wendungen.h"
+#include "pictures/Kursbilddatei.h"
 #include "tools/JpegDatei.h"
 #include "tools/Symbol.h"
 #include "tools/Wendebild.h"
@@ -125,8 +127,9 @@ int main(int argc, char** argv) {
     bool gut = true;
     for (int grad : wendaro::kWendungen) {
         for (bool rechts : {true, false}) {
-            const QString name =
-                QStringLiteral("img/%1-%2.jpg").arg(grad).arg(rechts ? "rechts" : "links");
+            // The program's own file name for the turn.
+            const char* richtung = rechts ? wendaro::texte::kRechts : wendaro::texte::kLinks;
+            const QString name = QString::fromStdString(wendaro::KursbildDatei(grad, richtung));
             gut = Jpeg(ZeichneWendebild(grad, rechts), quelle.filePath(name), {}) && gut;
         }
     }

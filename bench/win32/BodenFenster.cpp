@@ -33,7 +33,7 @@ namespace bench = wendaro::bench;
 namespace form = wendaro::form;
 
 constexpr bench::Text<wchar_t> kSchriftart = bench::Utf16<wchar_t>(form::kSchriftart);
-constexpr bench::Text<wchar_t> kUrteil = bench::Urteil<wchar_t>("\r\n");
+constexpr bench::Text<wchar_t> kUrteil = bench::Urteil<wchar_t>();
 
 // The controls' ids: the first, then one each in the layout's order.
 constexpr int kErsteId = 100;

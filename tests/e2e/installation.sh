@@ -3,15 +3,16 @@
 # program, the pictures, the icons, a valid desktop entry and AppStream file; then starts the
 # installed command from an empty folder, as a terminal or the desktop entry does, and checks that
 # the program finds its pictures.
-#   installation.sh BUILD_FOLDER SOURCE_FOLDER [SCREENSHOT_FOLDER]
+#   installation.sh BUILD_FOLDER SOURCE_FOLDER FENSTERDATEN [SCREENSHOT_FOLDER]
 set -euo pipefail
 
 bau=$(readlink -f "$1")
 quelle=$(readlink -f "$2")
-bildschirmfotos=${3:-}
+bildschirmfotos=${4:-}
 id=io.github.wendaro.Wendaro
 
 source "$(dirname "$0")/x11.sh"
+fensterdaten_lies "$(readlink -f "$3")"
 export HOME="$arbeit"
 
 # The value of a key in the desktop entry (it has one group).
@@ -88,9 +89,9 @@ mkdir "$arbeit/leer"
 prog=$!
 pids+=("$prog")
 
-# A picture error shows the error box, titled just "Wendaro", before the main window.
-fenster=$(warte_auf '^Wendaro') || fehler "no window appeared"
-[[ "$(xdotool getwindowname "$fenster")" == "Wendaro "* ]] ||
+# A picture error shows the error box, titled just with the title, before the main window.
+fenster=$(warte_auf "^$kTitel") || fehler "no window appeared"
+[[ "$(xdotool getwindowname "$fenster")" == "$kTitel "* ]] ||
     fehler "\"$(xdotool getwindowname "$fenster")\" appeared instead of the main window"
 [[ "$(readlink "/proc/$prog/exe")" == "$anderswo/libexec/wendaro/wendaro" ]] ||
     fehler "started $(readlink "/proc/$prog/exe"), not the installed program"
@@ -98,14 +99,15 @@ fenster=$(warte_auf '^Wendaro') || fehler "no window appeared"
     fehler "working folder $(readlink "/proc/$prog/cwd")"
 # The picture is decoded at the first paint; an error there would open the box now.
 sleep 1
-if xdotool search --onlyvisible --name '^Wendaro$' > /dev/null 2>&1; then
+if xdotool search --onlyvisible --name "^$kTitel\$" > /dev/null 2>&1; then
     fehler "an error box appeared over the main window"
 fi
 
-# The picture area (150 x 150 at 88,40 in the client area) shows one of the turn pictures, not
+# The picture area (the layout's Kursbild in the client area) shows one of the turn pictures, not
 # the design-time picture that stays when the first one cannot be read.
 import -window "$fenster" "$arbeit/fenster.png"
-convert "$arbeit/fenster.png" -crop 150x150+88+40 +repage "$arbeit/bild.png"
+IFS=, read -r bx by bb bh <<< "${kOrt[Kursbild]}"
+convert "$arbeit/fenster.png" -crop "${bb}x$bh+$bx+$by" +repage "$arbeit/bild.png"
 bester=1
 for bild in "$quelle"/img/*.jpg; do
     abstand=$(compare -metric RMSE "$arbeit/bild.png" "$bild" null: 2>&1 | sed 's/.*(\(.*\))/\1/') || true

@@ -2,8 +2,8 @@
 new task once, whether the next answer is typed at once or only after Orca has said the task; and
 "Neue Aufgabe" pressed with Space says the new task while the button keeps the focus. What Orca
 says is read from its debug output; each task it names is checked against the correct heading of
-the verdict that follows.
-   orca.py PROGRAM WORKING_FOLDER   (on a private session bus, with DISPLAY set)"""
+the verdict that follows, whose text is the one fensterdaten prints.
+   orca.py PROGRAM WORKING_FOLDER FENSTERDATEN   (on a private session bus, with DISPLAY set)"""
 
 import os
 import pty
@@ -13,10 +13,18 @@ import subprocess
 import sys
 import time
 
+import fensterdaten
+
 programm, lauf = sys.argv[1], sys.argv[2]
+fakten = fensterdaten.lies(sys.argv[3])
 
 AUFGABE = re.compile(r"Aktueller Kurs (\d{3}), Veränderung (\d+) ° (rechts|links)")
-URTEIL = re.compile(r"(Richtig!|Falsch! Richtig ist (\d+)!)\s*Benötigte Zeit")
+# The verdict's first line, right or wrong with the correct heading, and the start of the second.
+RICHTIG, ZEIT = fakten["kUrteilRichtig"].split("\r\n")
+FALSCH = fakten["kUrteilFalsch"].split("\r\n")[0]
+URTEIL = re.compile("(" + fensterdaten.muster(RICHTIG) + "|" +
+                    fensterdaten.muster(FALSCH, Kurs=r"(\d+)") + r")\s*" +
+                    fensterdaten.muster(ZEIT.split("{Zeit}")[0]))
 
 
 def fehler(text):
@@ -87,7 +95,7 @@ def pruefe_urteil(aufgabe, antwort, ab):
     xdotool("key", "Return")
     i, m = orca.warte(URTEIL, "the verdict", ab)
     richtig = endkurs(*aufgabe.groups())
-    erwartet = "Richtig!" if int(antwort) == richtig else f"Falsch! Richtig ist {richtig}!"
+    erwartet = RICHTIG if int(antwort) == richtig else FALSCH.replace("{Kurs}", str(richtig))
     if m.group(1) != erwartet:
         fehler(f"Orca named the task {aufgabe.group(0)!r}, the verdict was {m.group(1)!r}")
     orca.warte(r"^OK push button", "the verdict box's button", i)

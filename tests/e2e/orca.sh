@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Orca itself on a session bus of our own under our own X display: what it says of each task.
-#   orca.sh PROGRAM IMG_FOLDER
+#   orca.sh PROGRAM IMG_FOLDER FENSTERDATEN
 set -euo pipefail
 
 programm=$(readlink -f "$1")
 bilder=$(readlink -f "$2")
+fensterdaten=$(readlink -f "$3")
 
 source "$(dirname "$0")/x11.sh"
 x11_starte || fehler "no X display with openbox"
@@ -23,6 +24,6 @@ trap 'kill "$(cat "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid 2>/dev/null)" 2
       aufraeumen' EXIT
 
 # Debian's Python, where python3-pyatspi and Orca live, whatever python3 comes first in PATH.
-dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/orca.py" "$programm" "$arbeit/lauf" \
+dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/orca.py" "$programm" "$arbeit/lauf" "$fensterdaten" \
     2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon' -e 'keyEventError' >&2) ||
     fehler "what Orca says"

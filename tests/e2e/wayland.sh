@@ -2,17 +2,18 @@
 # The program in a Wayland session of weston's headless backend. Natively: what the program asks
 # of the compositor, read from the protocol (WAYLAND_DEBUG). With XWayland: the program is an X
 # client, read from the X server, unless the user chooses Wayland.
-#   wayland.sh nativ|xwayland PROGRAM IMG_FOLDER DESKTOP_ID [SCREENSHOT_FOLDER]
+#   wayland.sh nativ|xwayland PROGRAM IMG_FOLDER DESKTOP_ID FENSTERDATEN [SCREENSHOT_FOLDER]
 set -euo pipefail
 
 art=$1
 programm=$(readlink -f "$2")
 bilder=$(readlink -f "$3")
 id=$4
-bildschirmfotos=${5:-}
+bildschirmfotos=${6:-}
 
 # The scratch folder, fehler, warte_auf and the end of every process started here.
 source "$(dirname "$0")/x11.sh"
+fensterdaten_lies "$(readlink -f "$5")"
 
 # --- weston, with its own runtime folder and socket --------------------------------------------
 unset DISPLAY QT_QPA_PLATFORM
@@ -46,8 +47,8 @@ starte() {
     pids+=("$prog")
 }
 
-# Checks that the program is a native Wayland window: the toplevel's caption, its app_id, a fixed
-# 370 x 332 and a buffer on its surface that the compositor put on the screen.
+# Checks that the program is a native Wayland window: the toplevel's caption, its app_id, the
+# layout's fixed client size and a buffer on its surface that the compositor put on the screen.
 pruefe_nativ() {
     local log="$arbeit/$1.log" flaeche=
     for _ in $(seq 150); do
@@ -62,9 +63,11 @@ pruefe_nativ() {
     # The last request of each kind counts.
     letzte() { grep -o -- "-> xdg_toplevel@[0-9]*\.$1(.*)" "$log" | tail -n1 | sed 's/^[^(]*//'; }
     [[ "$(letzte set_app_id)" == "(\"$id\")" ]] || fehler "$1: app_id $(letzte set_app_id)"
-    [[ "$(letzte set_title)" == '("Wendaro '* ]] || fehler "$1: caption $(letzte set_title)"
-    [[ "$(letzte set_min_size)" == "(370, 332)" ]] || fehler "$1: min size $(letzte set_min_size)"
-    [[ "$(letzte set_max_size)" == "(370, 332)" ]] || fehler "$1: max size $(letzte set_max_size)"
+    [[ "$(letzte set_title)" == "(\"$kTitel "* ]] || fehler "$1: caption $(letzte set_title)"
+    [[ "$(letzte set_min_size)" == "($kClientBreite, $kClientHoehe)" ]] ||
+        fehler "$1: min size $(letzte set_min_size)"
+    [[ "$(letzte set_max_size)" == "($kClientBreite, $kClientHoehe)" ]] ||
+        fehler "$1: max size $(letzte set_max_size)"
 }
 
 if [[ $art == nativ ]]; then
@@ -76,17 +79,18 @@ fi
 
 # --- With XWayland the program is an X client --------------------------------------------------
 starte xwayland
-fenster=$(warte_auf '^Wendaro .') || fehler "no X window appeared"
+fenster=$(warte_auf "^$kTitel .") || fehler "no X window appeared"
 sleep 0.5
 grep -q 'xdg_toplevel' "$arbeit/xwayland.log" && fehler "the program also opened a Wayland window"
 
 geo=$(xwininfo -id "$fenster")
-[[ "$(awk '/^  Width:/ {print $2}' <<< "$geo")x$(awk '/^  Height:/ {print $2}' <<< "$geo")" == 370x332 ]] ||
-    fehler "client size $(awk '/geometry/ {print $2}' <<< "$geo")"
+[[ "$(awk '/^  Width:/ {print $2}' <<< "$geo")x$(awk '/^  Height:/ {print $2}' <<< "$geo")" == \
+    "${kClientBreite}x$kClientHoehe" ]] || fehler "client size $(awk '/geometry/ {print $2}' <<< "$geo")"
 hinweise=$(xprop -id "$fenster" WM_NORMAL_HINTS)
-[[ "$hinweise" == *"program specified minimum size: 370 by 332"* &&
-    "$hinweise" == *"program specified maximum size: 370 by 332"* ]] || fehler "not of fixed size: $hinweise"
-[[ "$(xprop -id "$fenster" _NET_WM_ICON_NAME)" == *'= "Wendaro"' ]] || fehler "icon name"
+[[ "$hinweise" == *"program specified minimum size: $kClientBreite by $kClientHoehe"* &&
+    "$hinweise" == *"program specified maximum size: $kClientBreite by $kClientHoehe"* ]] ||
+    fehler "not of fixed size: $hinweise"
+[[ "$(xprop -id "$fenster" _NET_WM_ICON_NAME)" == *"= \"$kTitel\"" ]] || fehler "icon name"
 [[ "$(xprop -id "$fenster" WM_CLASS)" == *'"wendaro"'* ]] || fehler "WM_CLASS"
 [[ "$(xprop -id "$fenster" _NET_WM_ICON)" == *"Icon (16 x 16)"* ]] || fehler "no 16 px icon"
 
@@ -104,7 +108,7 @@ hell() { convert "$arbeit/rahmen.png" -crop "$1" +repage -colorspace Gray -depth
 links=$(hell "${rb}x1+0+$((rh / 2))" 1)
 oben=$(hell "1x${rh}+$((rb / 2))+0" 2)
 [[ -n "$links" && -n "$oben" ]] || fehler "no frame drawn"
-[[ "$((rx + links)),$((ry + oben))" == "297,107" ]] || fehler "frame at $((rx + links)),$((ry + oben))"
+[[ "$((rx + links)),$((ry + oben))" == "$kLinks,$kOben" ]] || fehler "frame at $((rx + links)),$((ry + oben))"
 [[ -n "$bildschirmfotos" ]] && cp "$arbeit/rahmen.png" "$bildschirmfotos/xwayland.png"
 kill "$prog"
 wait "$prog" 2>/dev/null || true
@@ -112,7 +116,7 @@ wait "$prog" 2>/dev/null || true
 # A platform the user chose stands, with the X server at hand.
 starte wayland QT_QPA_PLATFORM=wayland
 pruefe_nativ wayland
-if xdotool search --onlyvisible --name '^Wendaro' > /dev/null 2>&1; then
+if xdotool search --onlyvisible --name "^$kTitel" > /dev/null 2>&1; then
     fehler "QT_QPA_PLATFORM=wayland still opened an X window"
 fi
 

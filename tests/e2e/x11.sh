@@ -22,6 +22,14 @@ fehler() {
     exit 1
 }
 
+# fensterdaten_lies PRINTER: the window's facts as the printer (tests/support/Fensterdaten.cpp)
+# gives them from form/: kClientBreite, kLinks, kOrt[GoButton], kText[Label1], kUrteilFalsch, ...
+fensterdaten_lies() {
+    local fakten
+    fakten=$("$1") || fehler "no window facts from $1"
+    eval "$fakten"
+}
+
 # x11_starte [WINDOW_MANAGER [COMMAND...]]: starts Xvfb on a free display and a window manager on
 # it (openbox unless named), both run by COMMAND when given (the benchmarks' scheduling class);
 # exports DISPLAY.

@@ -2,8 +2,9 @@
 and after a verdict a notification that names the new task, which the answer field names again in
 its description once it has lost the focus.
 Every control's name and description are those the window's description gives for the task on
-show, as the program zugangstexte prints them.
-   zugang.py PROGRAM WORKING_FOLDER ZUGANGSTEXTE   (on a private session bus, with DISPLAY set)"""
+show, as the program zugangstexte prints them; the verdict is the one fensterdaten prints.
+   zugang.py PROGRAM WORKING_FOLDER ZUGANGSTEXTE FENSTERDATEN
+   (on a private session bus, with DISPLAY set)"""
 
 import re
 import subprocess
@@ -13,7 +14,13 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
+import fensterdaten
+
 programm, lauf, zugangstexte = sys.argv[1], sys.argv[2], sys.argv[3]
+fakten = fensterdaten.lies(sys.argv[4])
+# A verdict as the box reads it: its lines split at LF alone, any heading and time.
+URTEILE = [fensterdaten.muster(fakten[v].replace("\r\n", "\n"), Kurs=r"\d+", Zeit=r".+")
+           for v in ("kUrteilRichtig", "kUrteilFalsch")]
 
 # The frame's children in order: role, name (a pattern), shown.
 STEUERELEMENTE = [
@@ -148,7 +155,7 @@ try:
 
     urteil = warte(box, "no verdict box")
     texte = [k.name for k in kinder(urteil) if k.name]
-    if not any(re.fullmatch(r"(Richtig|Falsch)!.*\nBenötigte Zeit: .+", t, re.S) for t in texte):
+    if not any(re.fullmatch(u, t, re.S) for u in URTEILE for t in texte):
         fehler(f"verdict box reads {texte!r}")
     if any("\r" in t for t in texte):
         fehler(f"verdict box reads a carriage return: {texte!r}")

@@ -1,3 +1,4 @@
+#include "base/Texte.h"
 #include "exercise/Konvertierungsfehler.h"
 #include "exercise/Uebung.h"
 #include "tests/support/FakeAnzeige.h"
@@ -96,7 +97,7 @@ struct UrteilFall {
     const char* richtung;
     const char* antwort;
     std::uint32_t start, stop;
-    const char* urteil;
+    std::string urteil;
 };
 
 class UrteilTest : public MitUebung, public testing::TestWithParam<UrteilFall> {};
@@ -115,27 +116,32 @@ TEST_P(UrteilTest, GenauerText) {
     EXPECT_EQ(Zustand.StartZeit, f.start);
 }
 
-#define ZEIT(t) "\r\nBen\xF6tigte Zeit: " t " Sekunden"
+// The verdict as base/Texte.h words it: right, or wrong naming the correct heading; then the time.
+std::string Richtig(const char* zeit) {
+    return texte::Urteilstext(true, "", zeit);
+}
+std::string Falsch(const char* kurs, const char* zeit) {
+    return texte::Urteilstext(false, kurs, zeit);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, UrteilTest,
-    testing::Values(
-        UrteilFall{300, 90, "rechts", "30", 1000, 13345, "Richtig!" ZEIT("12,345")},
-        UrteilFall{300, 90, "rechts", "390", 1000, 13345, "Falsch! Richtig ist 30!" ZEIT("12,345")},
-        // due north is 360, never 0
-        UrteilFall{270, 90, "rechts", "360", 0, 7, "Richtig!" ZEIT(",007")},
-        UrteilFall{270, 90, "rechts", "0", 0, 7, "Falsch! Richtig ist 360!" ZEIT(",007")},
-        UrteilFall{270, 90, "rechts", "000", 0, 7, "Falsch! Richtig ist 360!" ZEIT(",007")},
-        UrteilFall{0, 90, "rechts", "090", 0, 50, "Richtig!" ZEIT(",050")},
-        UrteilFall{0, 90, "rechts", " 90", 0, 50, "Richtig!" ZEIT(",050")},
-        UrteilFall{0, 90, "rechts", "$5A", 0, 50, "Richtig!" ZEIT(",050")},
-        // an empty field counts as 0 and is always wrong
-        UrteilFall{0, 90, "rechts", "", 0, 0, "Falsch! Richtig ist 90!" ZEIT(",000")},
-        UrteilFall{0, 90, "rechts", "2147483647", 0, 0, "Falsch! Richtig ist 90!" ZEIT(",000")},
-        UrteilFall{0, 90, "rechts", "450", 0, 0, "Falsch! Richtig ist 90!" ZEIT(",000")},
-        // the tick count wraps between the two readings
-        UrteilFall{0, 90, "rechts", "90", 4294967000u, 704, "Richtig!" ZEIT("1,000")},
-        UrteilFall{0, 90, "rechts", "90", 1, 0, "Richtig!" ZEIT("4294967,295")}));
+    testing::Values(UrteilFall{300, 90, "rechts", "30", 1000, 13345, Richtig("12,345")},
+                    UrteilFall{300, 90, "rechts", "390", 1000, 13345, Falsch("30", "12,345")},
+                    // due north is 360, never 0
+                    UrteilFall{270, 90, "rechts", "360", 0, 7, Richtig(",007")},
+                    UrteilFall{270, 90, "rechts", "0", 0, 7, Falsch("360", ",007")},
+                    UrteilFall{270, 90, "rechts", "000", 0, 7, Falsch("360", ",007")},
+                    UrteilFall{0, 90, "rechts", "090", 0, 50, Richtig(",050")},
+                    UrteilFall{0, 90, "rechts", " 90", 0, 50, Richtig(",050")},
+                    UrteilFall{0, 90, "rechts", "$5A", 0, 50, Richtig(",050")},
+                    // an empty field counts as 0 and is always wrong
+                    UrteilFall{0, 90, "rechts", "", 0, 0, Falsch("90", ",000")},
+                    UrteilFall{0, 90, "rechts", "2147483647", 0, 0, Falsch("90", ",000")},
+                    UrteilFall{0, 90, "rechts", "450", 0, 0, Falsch("90", ",000")},
+                    // the tick count wraps between the two readings
+                    UrteilFall{0, 90, "rechts", "90", 4294967000u, 704, Richtig("1,000")},
+                    UrteilFall{0, 90, "rechts", "90", 1, 0, Richtig("4294967,295")}));
 
 class UmwandlungsFehlerTest : public MitUebung, public testing::TestWithParam<const char*> {};
 
@@ -164,7 +170,7 @@ TEST_P(UmwandlungsFehlerTest, KeinUrteilUndAntwortBleibt) {
     // Corrected and submitted again, the time still counts from the task's start.
     uhr.ticks = 8500;
     anzeige.endkurs = "90";
-    EXPECT_EQ(uebung.PruefeAntwort(anzeige), "Richtig!" ZEIT("7,500"));
+    EXPECT_EQ(uebung.PruefeAntwort(anzeige), Richtig("7,500"));
     EXPECT_EQ(Zustand.Antwort, 90);
 }
 
@@ -261,7 +267,7 @@ TEST_F(NeueZahlenTest, BildfehlerNachFaltungUndStartzeit) {
     // The task on show can be answered and is timed from when it was posed.
     uhr.ticks = 11000;
     anzeige.endkurs = "210";
-    EXPECT_EQ(uebung.PruefeAntwort(anzeige), "Richtig!" ZEIT("2,000"));
+    EXPECT_EQ(uebung.PruefeAntwort(anzeige), Richtig("2,000"));
 }
 
 TEST_F(NeueZahlenTest, LaesstDasAntwortfeldUndAntwortInRuhe) {

@@ -1,6 +1,7 @@
 // The rules every front end shares, and the handlers' steps against a recording front end: the
 // order in which a submit reads, judges, shows, poses and empties, and what each failure leaves.
 
+#include "base/Texte.h"
 #include "exercise/Konvertierungsfehler.h"
 #include "form/Ablauf.h"
 #include "form/Layout.h"
@@ -362,7 +363,7 @@ TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
                                   "SetzeText AndersKurslabel", "Neuzeichnen Kursbild",
                                   "KuendigeAn EndkursEdit", "LeereText EndkursEdit"}));
     EXPECT_EQ(oberflaeche_.urteile,
-              std::vector<std::string>{"Richtig!\r\nBen\xF6tigte Zeit: 12,345 Sekunden"});
+              std::vector<std::string>{texte::Urteilstext(true, "", "12,345")});
     EXPECT_EQ(oberflaeche_.beschreibungen.back(),
               "Aktueller Kurs 010, Ver\xE4nderung 60 \xB0 links");
 }

@@ -7,12 +7,14 @@
 // resident memory after the first thousand tasks must grow by less than 1 MiB.
 //   wendaro_dauerlauf [TASKS]   (default 10000; exit code 0 when everything held)
 
+#include "base/Texte.h"
 #include "exercise/Uebung.h"
 #include "pictures/JpegBild.h"
 #include "pictures/Kursbilddatei.h"
 #include "tests/support/Dialogprotokoll.h"
 #include "tests/support/JpegWerkzeug.h"
 #include "tests/support/SteuerbareUhr.h"
+#include "tests/support/Zeichensatz.h"
 #include "ui/Anwendung.h"
 #include "ui/Start.h"
 #include "ui/U_Wendaro.h"
@@ -192,9 +194,11 @@ public:
             form_.EndkursEdit->setText(nr % 5 == 2 ? QString() : QString::number(antwort));
             form_.GoButton->click();
             ++zaehler_.urteile;
-            const QString kopf = nr % 5 == 0
-                                     ? QStringLiteral("Richtig!\r\n")
-                                     : QStringLiteral("Falsch! Richtig ist %1!\r\n").arg(soll);
+            // The verdict's first line with its line end: right, or wrong with the heading.
+            const std::string urteil = texte::Urteilstext(nr % 5 == 0, std::to_string(soll), "");
+            const std::string zeilenende = texte::kZeilenende;
+            const QString kopf = QString::fromStdString(
+                Utf8(urteil.substr(0, urteil.find(zeilenende) + zeilenende.size())));
             Pruefe(protokoll_.urteile.size() == 1 && protokoll_.urteile[0].startsWith(kopf), nr,
                    QStringLiteral("verdict: ") + protokoll_.urteile.join(u'|'));
             Pruefe(form_.EndkursEdit->text().isEmpty(), nr, QStringLiteral("field not emptied"));

@@ -1,8 +1,11 @@
 // The main window on the offscreen platform: start-up, layout, keys, handlers and boxes.
 
+#include "base/Texte.h"
 #include "exercise/Uebung.h"
+#include "form/Layout.h"
 #include "tests/support/Dialogprotokoll.h"
 #include "tests/support/SteuerbareUhr.h"
+#include "tests/support/Zeichensatz.h"
 #include "ui/Anwendung.h"
 #include "ui/QtBild.h"
 #include "ui/Start.h"
@@ -39,6 +42,20 @@ using namespace wendaro;
 using namespace wendaro::pruefung;
 
 namespace {
+
+// A core text as the window should show it, converted apart from the window's own conversion.
+QString Erwartet(const std::string& cp1252) {
+    return QString::fromStdString(Utf8(cp1252));
+}
+
+QRect Rechteck(const form::Rechteck& r) {
+    return QRect(r.links, r.oben, r.breite, r.hoehe);
+}
+
+// The verdict as the engine writes it, for the heading `soll` and the time `zeit`.
+QString Urteil(bool richtig, std::int32_t soll, const char* zeit) {
+    return Erwartet(texte::Urteilstext(richtig, std::to_string(soll), zeit));
+}
 
 // Fusion with icons on dialog buttons.
 class SymbolKnoepfe : public QProxyStyle {
@@ -162,11 +179,11 @@ private slots:
     }
 
     void fensterEigenschaften() {
-        QCOMPARE(form_->size(), QSize(370, 332));
+        QCOMPARE(form_->size(), QSize(form::kClientBreite, form::kClientHoehe));
         QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        QCOMPARE(form_->pos(), QPoint(297, 107));
-        QVERIFY(form_->windowTitle().startsWith(QStringLiteral("Wendaro ")));
-        QCOMPARE(form_->windowIconText(), QStringLiteral("Wendaro"));
+        QCOMPARE(form_->pos(), QPoint(form::kLinks, form::kOben));
+        QVERIFY(form_->windowTitle().startsWith(Erwartet(form::kTitel) + u' '));
+        QCOMPARE(form_->windowIconText(), Erwartet(form::kTitel));
         QCOMPARE(form_->Skalierung(), 1.0);
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(QApplication::windowIcon().availableSizes().size(), 4);
@@ -235,11 +252,12 @@ private slots:
     void maximieren() {
         const QRect vorher = form_->Kursbild->geometry();
         form_->setWindowState(Qt::WindowMaximized);
-        QTRY_VERIFY(form_->maximumWidth() > 370);
+        QTRY_VERIFY(form_->maximumWidth() > form::kClientBreite);
         // A window manager may now enlarge it; the controls keep their places.
         form_->resize(900, 700);
         QCOMPARE(form_->Kursbild->geometry(), vorher);
-        QCOMPARE(form_->EndkursEdit->pos(), QPoint(136, 200));
+        QCOMPARE(form_->EndkursEdit->pos(),
+                 Rechteck(form::Element(form::id::EndkursEdit).ort).topLeft());
         // Restoring needs a real window manager (the offscreen platform keeps reporting the
         // maximised state): tests/e2e/maximieren.sh checks it under IceWM.
     }
@@ -249,17 +267,15 @@ private slots:
         QTest::addColumn<QRect>("rechteck");
         QTest::addColumn<bool>("passtText"); // a label: size follows its text
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << QRect(80, 8, 121, 24) << true << "Aktueller Kurs:";
-        QTest::newRow("Label2") << "Label2" << QRect(248, 72, 117, 24) << true
-                                << "Ver\u00e4nderung:";
-        QTest::newRow("Label3") << "Label3" << QRect(48, 200, 75, 24) << true << "Endkurs:";
-        QTest::newRow("Kursbild") << "Kursbild" << QRect(88, 40, 150, 150) << false << "";
-        QTest::newRow("EndkursEdit") << "EndkursEdit" << QRect(136, 200, 121, 21) << false << "";
-        QTest::newRow("GoButton") << "GoButton" << QRect(136, 232, 75, 25) << false << "OK";
-        QTest::newRow("NeuButton")
-            << "NeuButton" << QRect(136, 264, 75, 25) << false << "Neue Aufgabe";
-        QTest::newRow("CheckBox1") << "CheckBox1" << QRect(88, 296, 217, 17) << false
-                                   << "Ver\u00e4nderung auch in Textform anzeigen";
+        // Every control but the two whose texts are the task's.
+        for (std::size_t i = 0; i < form::kSteuerelemente.size(); ++i) {
+            if (i == form::id::AktKursLabel || i == form::id::AndersKurslabel) {
+                continue;
+            }
+            const form::Steuerelement& s = form::Element(i);
+            QTest::newRow(s.name) << QString::fromLatin1(s.name) << Rechteck(s.ort)
+                                  << (s.art == form::Art::Label) << Erwartet(s.text);
+        }
     }
 
     void layout() {
@@ -297,21 +313,23 @@ private slots:
 
     void keineUeberlappung() {
         form_->CheckBox1->click();
-        const QStringList namen{"Label1",    "AktKursLabel", "Label2",      "AndersKurslabel",
-                                "Label3",    "Kursbild",     "EndkursEdit", "GoButton",
-                                "NeuButton", "CheckBox1"};
+        QStringList namen;
+        for (const form::Steuerelement& s : form::kSteuerelemente) {
+            namen << QString::fromLatin1(s.name);
+        }
         // The widest turn text a task can bring.
-        form_->Ablauf().ZeigeVeraenderung("450 \xB0 rechts");
+        form_->Ablauf().ZeigeVeraenderung(texte::Wendungstext(450, texte::kRechts));
         form_->Ablauf().ZeigeAktKurs("888");
         for (int i = 0; i < namen.size(); ++i) {
             const QRect a = steuerelement(namen[i])->geometry();
-            QVERIFY2(QRect(0, 0, 370, 332).contains(a), qPrintable(namen[i]));
+            QVERIFY2(QRect(0, 0, form::kClientBreite, form::kClientHoehe).contains(a),
+                     qPrintable(namen[i]));
             for (int j = i + 1; j < namen.size(); ++j) {
                 const QRect b = steuerelement(namen[j])->geometry();
                 QVERIFY2(!a.intersects(b), qPrintable(namen[i] + " / " + namen[j]));
             }
         }
-        QCOMPARE(form_->AndersKurslabel->x(), 256);
+        QCOMPARE(form_->AndersKurslabel->x(), form::Element(form::id::AndersKurslabel).ort.links);
     }
 
     void tabReihenfolge() {
@@ -573,11 +591,7 @@ private slots:
         form_->GoButton->click();
 
         QCOMPARE(protokoll_.urteile.size(), 1);
-        const QString zeit = QStringLiteral("Ben\u00f6tigte Zeit: 12,345 Sekunden");
-        const QString erwartet =
-            richtig ? QStringLiteral("Richtig!\r\n") + zeit
-                    : QStringLiteral("Falsch! Richtig ist %1!\r\n").arg(soll) + zeit;
-        QCOMPARE(protokoll_.urteile.first(), erwartet);
+        QCOMPARE(protokoll_.urteile.first(), Urteil(richtig, soll, "12,345"));
         QCOMPARE(feldImUrteil, eingabe);
         QCOMPARE(kursImUrteil, kursVorher);
         QCOMPARE(zustand().StartZeit, 99999u);
@@ -837,14 +851,14 @@ private slots:
             QVERIFY(box->escapeButton() == box->buttons().value(0));
             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(schliessen));
         });
-        const QString nachricht = QStringLiteral("Richtig!\r\nBen\u00f6tigte Zeit: 1,000 Sekunden");
+        const QString nachricht = Urteil(true, 0, "1,000");
         if (fehlerbox) {
             desktop.Fehlerbox(nachricht);
         } else {
             desktop.Urteil(nachricht);
         }
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(titel, QStringLiteral("Wendaro"));
+        QCOMPARE(titel, Erwartet(form::kTitel));
         // The line break is shown, but read out without a carriage return.
         QCOMPARE(text, QString(nachricht).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QVERIFY2(!vorgelesen.contains(u'\r'), qPrintable(vorgelesen));
@@ -855,7 +869,7 @@ private slots:
         QVERIFY(ohneSymbol);
         // Read out as a message box: an alert whose text is the message.
         QCOMPARE(rolle, int(QAccessible::AlertMessage));
-        QVERIFY2(vorgelesen.contains(QStringLiteral("Richtig!")), qPrintable(vorgelesen));
+        QVERIFY2(vorgelesen.contains(Erwartet(texte::kRichtig)), qPrintable(vorgelesen));
         QTRY_COMPARE(QApplication::focusWidget(), form_->EndkursEdit);
     }
 
@@ -886,9 +900,9 @@ private slots:
             }
             QTRY_COMPARE(QApplication::focusWidget(), form_->EndkursEdit);
         };
-        const QString kurz = QStringLiteral("Richtig!\r\nBen\u00f6tigte Zeit: 1,000 Sekunden");
-        const QString lang = QStringLiteral("Falsch! Richtig ist 360!\r\nBen\u00f6tigte Zeit: "
-                                            "4294967,295 Sekunden, und noch etwas l\u00e4nger");
+        const QString kurz = Urteil(true, 0, "1,000");
+        const QString lang =
+            Urteil(false, 360, "4294967,295") + QStringLiteral(", und noch etwas l\u00e4nger");
         zeige(false, kurz, Qt::Key_Return);
         zeige(false, lang, Qt::Key_Escape);
         zeige(true, QStringLiteral("Datei img/60-rechts.jpg kann nicht ge\u00f6ffnet werden."),

@@ -4,11 +4,8 @@
 //                                heading TAB turn TAB picture file TAB correct heading
 //   kern_nativ bild FILE         the picture as the window loads and draws it: "ok WIDTH HEIGHT",
 //                                or the error box's text
-//   kern_nativ layout            the controls: name TAB kind TAB left TAB top TAB width TAB height
-//   kern_nativ fenster           the caption, then the boxes' title
 
 #include "exercise/Uebung.h"
-#include "form/Layout.h"
 #include "form/Regeln.h"
 #include "pictures/Bildhalter.h"
 #include "pictures/Kursbilddatei.h"
@@ -69,33 +66,6 @@ void Bild(const std::string& datei) {
     }
 }
 
-const char* Artname(form::Art art) {
-    switch (art) {
-    case form::Art::Label:
-        return "Label";
-    case form::Art::Bild:
-        return "Bild";
-    case form::Art::Edit:
-        return "Edit";
-    case form::Art::Button:
-        return "Button";
-    case form::Art::CheckBox:
-        return "CheckBox";
-    }
-    return "?";
-}
-
-void Layout() {
-    for (const form::Steuerelement& s : form::kSteuerelemente) {
-        std::printf("%s\t%s\t%d\t%d\t%d\t%d\n", s.name, Artname(s.art), s.ort.links, s.ort.oben,
-                    s.ort.breite, s.ort.hoehe);
-    }
-}
-
-void Fenster() {
-    std::printf("%s\n%s\n", Utf8(form::kCaption).c_str(), Utf8(form::kTitel).c_str());
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,18 +79,10 @@ int main(int argc, char** argv) {
             Bild(argv[2]);
             return 0;
         }
-        if (befehl == "layout" && argc == 2) {
-            Layout();
-            return 0;
-        }
-        if (befehl == "fenster" && argc == 2) {
-            Fenster();
-            return 0;
-        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kern_nativ: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: kern_nativ aufgaben SEED N | bild FILE | layout | fenster\n");
+    std::fprintf(stderr, "usage: kern_nativ aufgaben SEED N | bild FILE\n");
     return 2;
 }

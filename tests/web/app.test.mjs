@@ -16,9 +16,11 @@ import { starteChromium } from './chromium.mjs';
 import {
   aufgaben,
   djpegVon,
+  fakten,
   gebaut,
   geschirmt,
   gleichesBild,
+  muster,
   pixelVon,
   SAAT,
   schlicht,
@@ -150,12 +152,15 @@ async function zeigtKurs(seite, kurs) {
 }
 
 const kasten = (seite) => seite.evaluate(() => document.querySelector('dialog[open] .text')?.innerText ?? null);
+// A right answer's verdict: its first line, and the whole up to the time.
+const RICHTIG = fakten.kUrteilRichtig.split('\r\n')[0];
+const RICHTIG_BIS_ZUR_ZEIT = new RegExp(`^${muster(fakten.kUrteilRichtig.split('{Zeit}')[0])}`);
 
 // Answers the task on show with the right heading and closes the verdict box with Enter.
 async function beantworte(seite, aufgabe) {
   await seite.fill('#EndkursEdit', aufgabe.richtig);
   await seite.press('#EndkursEdit', 'Enter');
-  assert.match((await kasten(seite)) ?? '', /^Richtig!\nBenötigte Zeit: /);
+  assert.match((await kasten(seite)) ?? '', RICHTIG_BIS_ZUR_ZEIT);
   await seite.keyboard.press('Enter');
   await seite.waitForFunction(() => !document.querySelector('dialog[open]'));
 }
@@ -198,7 +203,7 @@ test('after one visit the site works without the network: a task, its picture, a
       await seite.click('#NeuButton');
     }
     assert.equal(gesehen.size, BILDER.length);
-    assert.deepEqual(await seite.evaluate(() => window.beobachtet.kaesten.filter((k) => !k.startsWith('Richtig!'))), []);
+    assert.deepEqual(await seite.evaluate((kopf) => window.beobachtet.kaesten.filter((k) => !k.startsWith(kopf)), RICHTIG), []);
     // Nothing was kept beyond the site's files.
     assert.deepEqual(await gehalten(seite), { [name]: GEHALTEN });
     assert.deepEqual(fehler, []);
@@ -293,7 +298,7 @@ test('a phone, 360 x 640 at 3x with touch and no service worker: one column, who
     assert.equal(await seite.inputValue('#EndkursEdit'), erste.richtig);
     assert.equal(await seite.evaluate(() => window.beobachtet.toene), 1);
     await seite.tap('#GoButton');
-    assert.match((await kasten(seite)) ?? '', /^Richtig!\nBenötigte Zeit: /);
+    assert.match((await kasten(seite)) ?? '', RICHTIG_BIS_ZUR_ZEIT);
     // The box fits the screen, and its "OK" is big enough to touch.
     const box = await seite.locator('dialog[open]').boundingBox();
     assert.ok(box.x >= 0 && box.x + box.width <= 360 && box.y >= 0 && box.y + box.height <= 330, 'the box on the screen');
@@ -307,7 +312,7 @@ test('a phone, 360 x 640 at 3x with touch and no service worker: one column, who
     await seite.tap('#EndkursEdit');
     await seite.keyboard.insertText(zweite.richtig);
     await seite.keyboard.press('Enter');
-    assert.match((await kasten(seite)) ?? '', /^Richtig!\n/);
+    assert.match((await kasten(seite)) ?? '', new RegExp(`^${muster(`${RICHTIG}\r\n`)}`));
     // All of it as a plain page.
     assert.deepEqual(await seite.evaluate(() => navigator.serviceWorker.getRegistrations()), []);
     assert.deepEqual(fehler, []);

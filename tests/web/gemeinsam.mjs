@@ -1,7 +1,7 @@
-// What the browser tests share: the native core's answers (kern_nativ), djpeg's decoding of a
-// picture and the comparison of pixels with it, and a small server that sends the site under a
-// sub-path, marked never to be cached, and can withhold or spoil a file on demand. The
-// environment names WENDARO_SITE, KERN_NATIV and DJPEG.
+// What the browser tests share: the native core's answers (kern_nativ), the window's facts
+// (fensterdaten), djpeg's decoding of a picture and the comparison of pixels with it, and a small
+// server that sends the site under a sub-path, marked never to be cached, and can withhold or
+// spoil a file on demand. The environment names WENDARO_SITE, KERN_NATIV, FENSTERDATEN and DJPEG.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -16,6 +16,23 @@ const djpeg = process.env.DJPEG ?? 'djpeg';
 
 export const nativ = (...argumente) => execFileSync(kernNativ, argumente, { encoding: 'utf8' });
 export const zeilen = (text) => text.split('\n').filter((z) => z !== '');
+
+// The window's facts as the core has them (tests/support/Fensterdaten.cpp): the verdict with
+// {Kurs} and {Zeit} in it, and more.
+export const fakten = JSON.parse(execFileSync(process.env.FENSTERDATEN, ['--json'], { encoding: 'utf8' }));
+
+// Such a text as the page shows it, its CR LF as `zeilenende`, each {Name} filled from `werte`.
+export const fuelle = (vorlage, werte = {}, zeilenende = '\n') =>
+  vorlage.replaceAll('\r\n', zeilenende).replace(/\{(\w+)\}/g, (_, name) => String(werte[name]));
+
+// The same as the source of a regular expression: the text itself, each {Name} the pattern given
+// for it in `werte`.
+export const muster = (vorlage, werte = {}, zeilenende = '\n') =>
+  vorlage
+    .replaceAll('\r\n', zeilenende)
+    .split(/(\{\w+\})/)
+    .map((teil) => /^\{\w+\}$/.test(teil) ? werte[teil.slice(1, -1)] : teil.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'))
+    .join('');
 
 // A seed is the time of day in milliseconds; the page takes it from Date. This one's first tasks
 // have three different pictures, the second a turn of 450.
@@ -129,10 +146,10 @@ export async function geschirmt(seite, selektor) {
   return pixelVon(seite, await seite.screenshot({ clip: await seite.locator(selektor).boundingBox() }));
 }
 
-// The window's controls stand at the layout's places (kern_nativ layout), in its sizes: a label
-// fits its text, a hidden control has none. `wo` goes into the messages.
+// The window's controls stand at the layout's places (fensterdaten), in its sizes: a label fits
+// its text, a hidden control has none. `wo` goes into the messages.
 export async function stehtWieLayout(seite, wo = '') {
-  const layout = zeilen(nativ('layout')).map((z) => z.split('\t'));
+  const layout = fakten.kSteuerelemente.map((name) => [name, fakten.kArt[name], ...fakten.kOrt[name].split(',')]);
   const orte = await seite.evaluate(() => {
     const fenster = document.getElementById('fenster');
     const f = fenster.getBoundingClientRect();

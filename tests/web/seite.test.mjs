@@ -1,9 +1,9 @@
 // The browser page, driven in Debian's Chromium with Playwright: the site as script/web builds
 // it, served under a sub-path by the tests' small server (gemeinsam.mjs), which can also withhold
 // or spoil a picture.
-// The native core (kern_nativ, zugangstexte) says what the page must show; djpeg decodes the
-// pictures to compare with. The environment names them: WENDARO_SITE, KERN_NATIV, ZUGANGSTEXTE,
-// DJPEG.
+// The native core (kern_nativ, zugangstexte, fensterdaten) says what the page must show; djpeg
+// decodes the pictures to compare with. The environment names them: WENDARO_SITE, KERN_NATIV,
+// ZUGANGSTEXTE, FENSTERDATEN, DJPEG.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -16,10 +16,12 @@ import { starteChromium } from './chromium.mjs';
 import {
   aufgaben,
   djpegVon,
+  fakten,
+  fuelle,
   geschirmt,
   gleichesBild,
   kernNativ,
-  nativ,
+  muster,
   SAAT,
   site,
   starteServer,
@@ -142,8 +144,7 @@ test('the site: one origin, German, the caption as title, the icon; the first ta
   anfragen.length = 0;
   const { kontext, seite, fehler } = await oeffne();
   try {
-    const [caption] = zeilen(nativ('fenster'));
-    assert.equal(await seite.title(), caption);
+    assert.equal(await seite.title(), fakten.kCaption);
     assert.equal(await seite.getAttribute('html', 'lang'), 'de');
     const symbol = await seite.evaluate(() => document.querySelector('link[rel=icon]').href);
     const antwort = await seite.request.get(symbol);
@@ -313,7 +314,7 @@ test("a verdict names the task's heading, and the time with a decimal comma", as
     await seite.press('#EndkursEdit', 'Enter');
     assert.deepEqual(await offenerKasten(seite), {
       art: 'kasten urteil',
-      text: `Falsch! Richtig ist ${erste.richtig}!\nBenötigte Zeit: 2,345 Sekunden`,
+      text: fuelle(fakten.kUrteilFalsch, { Kurs: erste.richtig, Zeit: '2,345' }),
     });
     await schliesse(seite, 'Enter');
     assert.equal(await text(seite, 'AktKursLabel'), zweite.kurs);
@@ -322,7 +323,7 @@ test("a verdict names the task's heading, and the time with a decimal comma", as
     await seite.press('#EndkursEdit', 'Enter');
     assert.deepEqual(await offenerKasten(seite), {
       art: 'kasten urteil',
-      text: 'Richtig!\nBenötigte Zeit: ,007 Sekunden',
+      text: fuelle(fakten.kUrteilRichtig, { Zeit: ',007' }),
     });
   } finally {
     await kontext.close();
@@ -506,8 +507,8 @@ test('the accessibility tree: names and descriptions, the live region, the dialo
     await seite.press('#EndkursEdit', 'Enter');
     const kasten = await zugang(kontext, seite, 'dialog[open]');
     assert.equal(kasten.rolle, 'alertdialog');
-    assert.equal(kasten.name, zeilen(nativ('fenster'))[1]);
-    assert.match(kasten.beschreibung, /^Falsch! Richtig ist \d+! Benötigte Zeit: \d*,\d{3} Sekunden$/);
+    assert.equal(kasten.name, fakten.kTitel);
+    assert.match(kasten.beschreibung, new RegExp(`^${muster(fakten.kUrteilFalsch, { Kurs: '\\d+', Zeit: '\\d*,\\d{3}' }, ' ')}$`));
     assert.equal(kasten.modal, true);
     const knopf = await zugang(kontext, seite, 'dialog[open] button');
     assert.equal(knopf.focused, true);

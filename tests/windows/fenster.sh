@@ -7,8 +7,10 @@
 # another code page; an empty picture, whose error comes from the paint; the show state the
 # program is started with; and the layout on a screen of 144 dpi. What a screen reader hears:
 # every control's name and description those of the window's description in form/ for the task
-# on show (as the Linux program ZUGANGSTEXTE prints them), and each new task announced.
-#   fenster.sh SOURCE_FOLDER PROGRAM FENSTERLISTE BELL_COUNTER ZUGANGSTEXTE [SCREENSHOT_FOLDER]
+# on show (as the Linux program ZUGANGSTEXTE prints them), and each new task announced. Sizes,
+# places and texts are those the Linux program FENSTERDATEN prints from form/.
+#   fenster.sh SOURCE_FOLDER PROGRAM FENSTERLISTE BELL_COUNTER ZUGANGSTEXTE FENSTERDATEN
+#              [SCREENSHOT_FOLDER]
 set -euo pipefail
 
 quelle=$(readlink -f "$1")
@@ -16,26 +18,30 @@ programm=$(readlink -f "$2")
 FENSTERLISTE=$(readlink -f "$3")
 glocke=$(readlink -f "$4")
 zugangstexte=$(readlink -f "$5")
-bildschirmfotos=${6:-}
+fensterdaten=$(readlink -f "$6")
+bildschirmfotos=${7:-}
 bilder=$quelle/img
 symbole=$quelle/ui/icons
 entwurfsbild=$quelle/pictures/Entwurfsbild.jpg
 
 source "$(dirname "$0")/wine.sh"
+fensterdaten_lies "$fensterdaten"
 wine_starte
 glocke_starte "$glocke"
 
-# The main window's lines, once it shows; `haupt`, `kinder` and the control's lines by name.
+# The main window's lines, once it shows; `haupt`, `kopf` and the control's lines by name, the
+# children taken in the layout's order.
 lies_fenster() {
-    liste=$(fensterliste Wendaro)
+    liste=$(fensterliste "$kTitel")
     haupt=$(hauptfenster "$liste")
     kopf=$(head -n1 <<< "$haupt")
-    Label1=$(kind_zeile "$haupt" 1) AktKursLabel=$(kind_zeile "$haupt" 2)
-    Label2=$(kind_zeile "$haupt" 3) AndersKurslabel=$(kind_zeile "$haupt" 4)
-    Label3=$(kind_zeile "$haupt" 5) Kursbild=$(kind_zeile "$haupt" 6)
-    EndkursEdit=$(kind_zeile "$haupt" 7) GoButton=$(kind_zeile "$haupt" 8)
-    NeuButton=$(kind_zeile "$haupt" 9) CheckBox1=$(kind_zeile "$haupt" 10)
+    local i
+    for i in "${!kSteuerelemente[@]}"; do
+        printf -v "${kSteuerelemente[i]}" '%s' "$(kind_zeile "$haupt" $((i + 1)))"
+    done
 }
+# ecke NAME: the control's top-left corner in the layout, "left,top".
+ecke() { cut -d, -f1,2 <<< "${kOrt[$1]}"; }
 griff() { cut -d' ' -f2 <<< "$1"; }
 # bis_zu COMMAND...: reads the windows again until the command holds, for up to three seconds.
 bis_zu() {
@@ -68,14 +74,23 @@ richtiger_kurs() {
     echo "$kurs"
 }
 
-# Waits for the box titled "Wendaro"; sets box_text to its message.
+# Waits for the box, titled as the program; sets box_text to its message.
 warte_auf_box() {
-    box_fenster=$(warte_auf '^Wendaro$') || fehler "$1: no box"
+    box_fenster=$(warte_auf "^$kTitel\$") || fehler "$1: no box"
     sleep 0.3
     local b
-    b=$(box "$(fensterliste Wendaro)")
+    b=$(box "$(fensterliste "$kTitel")")
     box_text=$(wert "$(grep ' id=65535 ' <<< "$b")" text)
     box_kopf=$(head -n1 <<< "$b")
+}
+# urteil_ist FORMAT KURS: whether the box's text, its line breaks written as fensterliste writes
+# them (\r, \n), is the verdict FORMAT for the correct heading KURS and some seconds with three
+# decimals.
+urteil_ist() {
+    local format=${1//$'\r'/\\r}
+    format=${format//$'\n'/\\n}
+    format=${format//\{Kurs\}/$2}
+    [[ "$box_text" =~ ^"${format%%\{Zeit\}*}"[0-9]*,[0-9]{3}"${format#*\{Zeit\}}"$ ]]
 }
 # Closes the box with a key: Enter, Space and Esc each close it.
 schliesse_box() {
@@ -161,17 +176,17 @@ angesagt() { sed -n 's/^ansage //p' "$arbeit/ansagen.txt"; }
 mkdir -p "$arbeit/lauf1"
 cp -r "$bilder" "$arbeit/lauf1/img"
 wine_programm_starte "$arbeit/lauf1" "$programm" WINEDEBUG=fixme+oleacc
-fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear"
+fenster=$(warte_auf "^$kTitel .") || fehler "main window did not appear"
 sleep 0.5
 lies_fenster
 foto fenster
 pruefe_zugang "$arbeit/lauf1.log" "at start-up"
 
-# Place and size: the outer corner at 297,107, the client area 370 x 332; the X window is the
-# client area. A fixed single border with minimise and maximise.
-[[ "$(wert "$kopf" rahmen)" == 297,107,* ]] || fehler "window at $(wert "$kopf" rahmen)"
+# Place and size: the outer corner and the client area as the layout has them; the X window is
+# the client area. A fixed single border with minimise and maximise.
+[[ "$(wert "$kopf" rahmen)" == "$kLinks,$kOben,"* ]] || fehler "window at $(wert "$kopf" rahmen)"
 innen=$(wert "$kopf" innen)
-[[ "$innen" == *,*,370,332 ]] || fehler "client area $innen"
+[[ "$innen" == *,*,"$kClientBreite,$kClientHoehe" ]] || fehler "client area $innen"
 read -r gx gy gb gh <<< "$(x_geometrie "$fenster")"
 [[ "$gx,$gy,$gb,$gh" == "$innen" ]] || fehler "X window at $gx,$gy,$gb,$gh, client area $innen"
 stil=$((16#$(wert "$kopf" stil)))
@@ -179,7 +194,8 @@ stil=$((16#$(wert "$kopf" stil)))
 ((stil & 0x00c00000 && stil & 0x00080000 && stil & 0x00020000 && stil & 0x00010000)) ||
     fehler "caption buttons missing: style $(wert "$kopf" stil)"
 ((!(stil & 0x00040000))) || fehler "the border can be dragged: style $(wert "$kopf" stil)"
-xprop -id "$fenster" WM_NORMAL_HINTS | grep -q 'program specified maximum size: 370 by 332' ||
+xprop -id "$fenster" WM_NORMAL_HINTS |
+    grep -q "program specified maximum size: $kClientBreite by $kClientHoehe" ||
     fehler "the window manager may resize it"
 
 # The icon in the window manager's hands: the 16 and 32 px images, pixel for pixel those of the
@@ -221,31 +237,27 @@ for seite in (16, 32):
         sys.exit(1)
 PY
 
-# The ten controls as Windows controls, in the layout's order, at their places; the labels fitted
-# to their texts; the turn hidden, the box unticked, the field empty with the focus.
-((${#haupt} > 0)) && [[ $(grep -c '^kind ' <<< "$haupt") == 10 ]] ||
-    fehler "not ten controls: $haupt"
+# The layout's controls as Windows controls, in its order, at its places; the labels fitted to
+# their texts; the turn hidden, the box unticked, the field empty with the focus.
+((${#haupt} > 0)) && [[ $(grep -c '^kind ' <<< "$haupt") == "${#kSteuerelemente[@]}" ]] ||
+    fehler "not ${#kSteuerelemente[@]} controls: $haupt"
+# The Windows class of each kind of control; the picture area's is the program's own.
+declare -A klasse_der_art=([Label]=Static [Bild]='*' [Edit]=Edit [Button]=Button [CheckBox]=Button)
 pruefe_kind() {
-    local name=$1 klasse=$2 ort=$3 sichtbar=$4 zeile=${!1}
+    local name=$1 zeile=${!1} klasse=${klasse_der_art[${kArt[$1]}]} ort=${kOrt[$1]}
+    # A label's size is that of its text.
+    [[ ${kArt[$name]} == Label ]] && ort="$(ecke "$name"),*"
     [[ "$(wert "$zeile" klasse)" == $klasse ]] || fehler "$name: class $(wert "$zeile" klasse)"
     [[ "$(wert "$zeile" ort)" == $ort ]] || fehler "$name: at $(wert "$zeile" ort), want $ort"
-    [[ "$(wert "$zeile" sichtbar)" == "$sichtbar" ]] || fehler "$name: visible $(wert "$zeile" sichtbar)"
+    [[ "$(wert "$zeile" sichtbar)" == "${kSichtbar[$name]}" ]] ||
+        fehler "$name: visible $(wert "$zeile" sichtbar)"
 }
-pruefe_kind Label1 Static '80,8,*' 1
-pruefe_kind AktKursLabel Static '208,8,*' 1
-pruefe_kind Label2 Static '248,72,*' 0
-pruefe_kind AndersKurslabel Static '256,104,*' 0
-pruefe_kind Label3 Static '48,200,*' 1
-pruefe_kind Kursbild '*' '88,40,150,150' 1
-pruefe_kind EndkursEdit Edit '136,200,121,21' 1
-pruefe_kind GoButton Button '136,232,75,25' 1
-pruefe_kind NeuButton Button '136,264,75,25' 1
-pruefe_kind CheckBox1 Button '88,296,217,17' 1
-[[ "$(wert "$Label1" text)" == "Aktueller Kurs:" && "$(wert "$Label2" text)" == "Veränderung:" &&
-    "$(wert "$Label3" text)" == "Endkurs:" && "$(wert "$GoButton" text)" == OK &&
-    "$(wert "$NeuButton" text)" == "Neue Aufgabe" &&
-    "$(wert "$CheckBox1" text)" == "Veränderung auch in Textform anzeigen" ]] ||
-    fehler "control texts: $haupt"
+for name in "${kSteuerelemente[@]}"; do
+    pruefe_kind "$name"
+done
+for name in Label1 Label2 Label3 GoButton NeuButton CheckBox1; do
+    [[ "$(wert "${!name}" text)" == "${kText[$name]}" ]] || fehler "control texts: $haupt"
+done
 [[ "$(wert "$AktKursLabel" text)" =~ ^[0-9]{3}$ ]] || fehler "heading '$(wert "$AktKursLabel" text)'"
 [[ "$(wert "$AndersKurslabel" text)" =~ ^(60|90|120|150|180|270|450)\ °\ (rechts|links)$ ]] ||
     fehler "turn '$(wert "$AndersKurslabel" text)'"
@@ -254,7 +266,7 @@ pruefe_kind CheckBox1 Button '88,296,217,17' 1
 fokus_auf EndkursEdit "at start-up"
 # The labels fit themselves to their texts in Wine's face, whose widths are not the layout's.
 [[ "$(wert "$Label1" ort),$(wert "$Label2" ort),$(wert "$Label3" ort)" != \
-    80,8,121,24,248,72,117,24,48,200,75,24 ]] || fehler "the labels kept the layout's sizes"
+    "${kOrt[Label1]},${kOrt[Label2]},${kOrt[Label3]}" ]] || fehler "the labels kept the layout's sizes"
 # Widths of the turn label by its text, as tasks come: a longer text is never narrower.
 declare -A wendungsbreite=()
 merke_wendung() {
@@ -278,15 +290,14 @@ for runde in richtig leer; do
     warte_auf_box "verdict ($runde)"
     foto "urteil_$runde"
     if [[ $runde == richtig ]]; then
-        [[ "$box_text" =~ ^Richtig!\\r\\nBenötigte\ Zeit:\ [0-9]*,[0-9]{3}\ Sekunden$ ]] ||
-            fehler "verdict for $kurs: '$box_text'"
+        urteil_ist "$kUrteilRichtig" "$kurs" || fehler "verdict for $kurs: '$box_text'"
     else
-        [[ "$box_text" =~ ^Falsch!\ Richtig\ ist\ $kurs!\\r\\nBenötigte\ Zeit:\ [0-9]*,[0-9]{3}\ Sekunden$ ]] ||
+        urteil_ist "$kUrteilFalsch" "$kurs" ||
             fehler "verdict for an empty field, task $(wert "$AktKursLabel" text) $(wert "$AndersKurslabel" text): '$box_text'"
     fi
     # Modal: owned by the main window, which takes no input meanwhile.
     [[ "$(wert "$box_kopf" besitzer)" == "$(griff "$kopf")" ]] || fehler "the box is not owned by the window"
-    [[ "$(wert "$(head -n1 <<< "$(hauptfenster "$(fensterliste Wendaro)")")" bedienbar)" == 0 ]] ||
+    [[ "$(wert "$(head -n1 <<< "$(hauptfenster "$(fensterliste "$kTitel")")")" bedienbar)" == 0 ]] ||
         fehler "the main window takes input while the box is open"
     if [[ $runde == richtig ]]; then schliesse_box verdict Return; else schliesse_box verdict Escape; fi
     fokus_auf EndkursEdit "after the verdict box"
@@ -313,7 +324,8 @@ textform_ist() {
         "$(wert "$AndersKurslabel" sichtbar)" == "$1" ]]
 }
 bis_zu textform_ist 1 || fehler "Space on the check box: $haupt"
-[[ "$(wert "$AndersKurslabel" ort)" == 256,104,* ]] || fehler "turn label at $(wert "$AndersKurslabel" ort)"
+[[ "$(wert "$AndersKurslabel" ort)" == "$(ecke AndersKurslabel),"* ]] ||
+    fehler "turn label at $(wert "$AndersKurslabel" ort)"
 foto haken
 # New tasks with the turn shown ("Neue Aufgabe" by Space; a task may by chance repeat the one
 # before): the label fits each new text, its left edge staying.
@@ -336,7 +348,8 @@ feld=$(griff "$EndkursEdit")
 [[ "$(angesagt)" == "$feld"$'\n'"$feld"$'\n'"$feld" ]] ||
     fehler "three new tasks announced on '$(angesagt | tr '\n' ' ')', want the field $feld three times"
 pruefe_zugang "$arbeit/lauf1.log" "after \"Neue Aufgabe\""
-[[ "$(wert "$AndersKurslabel" ort)" == 256,104,* ]] || fehler "turn label at $(wert "$AndersKurslabel" ort)"
+[[ "$(wert "$AndersKurslabel" ort)" == "$(ecke AndersKurslabel),"* ]] ||
+    fehler "turn label at $(wert "$AndersKurslabel" ort)"
 zeigt_bild_der_aufgabe "$fenster" "$haupt" "$bilder" neu
 for a in "${!wendungsbreite[@]}"; do
     for b in "${!wendungsbreite[@]}"; do
@@ -355,7 +368,7 @@ vor_dem_fehler=$(aufgabe)
 xdotool type --delay 40 2147483648
 xdotool key Return
 warte_auf_box "conversion error"
-[[ "$box_text" == "'2147483648' ist kein gültiger Integerwert." ]] || fehler "error box: '$box_text'"
+[[ "$box_text" == "${kFehlerGanzzahl//\{Text\}/2147483648}" ]] || fehler "error box: '$box_text'"
 foto konvertierung
 schliesse_box "error box" space
 fokus_auf EndkursEdit "after the error box"
@@ -371,22 +384,22 @@ beende_mit_alt_f4 "$prog" "$fenster"
 wine_programm_starte "$arbeit/lauf2" "$programm" LC_ALL=ru_RU.UTF-8
 warte_auf_box "start without img/"
 foto ohne_bilder
-haupt=$(hauptfenster "$(fensterliste Wendaro)")
+haupt=$(hauptfenster "$(fensterliste "$kTitel")")
 kopf=$(head -n1 <<< "$haupt")
 [[ -n "$kopf" && "$(wert "$kopf" sichtbar)" == 0 ]] || fehler "main window shown before the error box"
-xdotool search --onlyvisible --name '^Wendaro .' > /dev/null 2>&1 && fehler "main window mapped before the error box"
+xdotool search --onlyvisible --name "^$kTitel ." > /dev/null 2>&1 && fehler "main window mapped before the error box"
 read -r grad _ richtung <<< "$(wert "$(kind_zeile "$haupt" 4)" text)"
-[[ "$box_text" == "Datei img/$grad-$richtung.jpg kann nicht geöffnet werden." ]] ||
+[[ "$box_text" == "${kFehlerDatei//\{Datei\}/img/$grad-$richtung.jpg}" ]] ||
     fehler "error box: '$box_text' for the turn $grad $richtung"
 schliesse_box "start-up error box"
-fenster=$(warte_auf '^Wendaro .') || fehler "main window did not open after the error box"
+fenster=$(warte_auf "^$kTitel .") || fehler "main window did not open after the error box"
 sleep 0.3
 lies_fenster
 fokus_auf EndkursEdit "after the start-up error box"
 # The design-time picture stays where the first task's picture could not be loaded.
 zeigt_bild "$fenster" "$haupt" "$entwurfsbild" entwurf
-[[ "$(wert "$Label2" text)" == "Veränderung:" &&
-    "$(wert "$CheckBox1" text)" == "Veränderung auch in Textform anzeigen" ]] ||
+[[ "$(wert "$Label2" text)" == "${kText[Label2]}" &&
+    "$(wert "$CheckBox1" text)" == "${kText[CheckBox1]}" ]] ||
     fehler "texts under code page 1251: '$(wert "$Label2" text)', '$(wert "$CheckBox1" text)'"
 beende_mit_alt_f4 "$prog" "$fenster"
 
@@ -397,15 +410,15 @@ for datei in "$bilder"/*.jpg; do : > "$arbeit/lauf3/img/$(basename "$datei")"; d
 wine_programm_starte "$arbeit/lauf3" "$programm"
 warte_auf_box "an empty picture"
 [[ "$box_text" =~ ^JPEG-Fehler\ \#[0-9]+\.$ ]] || fehler "error box for an empty picture: '$box_text'"
-haupt=$(hauptfenster "$(fensterliste Wendaro)")
+haupt=$(hauptfenster "$(fensterliste "$kTitel")")
 [[ "$(wert "$(head -n1 <<< "$haupt")" sichtbar)" == 1 ]] || fehler "the paint's error box came before the window"
 [[ "$(wert "$box_kopf" besitzer)" == "$(griff "$(head -n1 <<< "$haupt")")" ]] ||
     fehler "the paint's error box is not owned by the window"
 foto leeres_bild
 schliesse_box "the paint's error box" Escape
-fenster=$(warte_auf '^Wendaro .') || fehler "main window gone after the paint's error box"
+fenster=$(warte_auf "^$kTitel .") || fehler "main window gone after the paint's error box"
 sleep 1
-xdotool search --onlyvisible --name '^Wendaro$' > /dev/null 2>&1 && fehler "a second error box for the same picture"
+xdotool search --onlyvisible --name "^$kTitel\$" > /dev/null 2>&1 && fehler "a second error box for the same picture"
 lies_fenster
 IFS=, read -r bx by bb bh <<< "$(wert "$Kursbild" ort)"
 bildausschnitt "$fenster" "$bx" "$by" "$bb" "$bh" "$arbeit/leer-gezeigt.png"
@@ -422,12 +435,12 @@ for art in max min; do
     cp -r "$bilder" "$arbeit/lauf_$art/img"
     (cd "$arbeit/lauf_$art" && wine start "/$art" "$(winepath -w "$programm")") > /dev/null 2>&1
     for _ in $(seq 100); do
-        kopf=$(head -n1 <<< "$(hauptfenster "$(fensterliste Wendaro)")")
+        kopf=$(head -n1 <<< "$(hauptfenster "$(fensterliste "$kTitel")")")
         [[ "$(wert "$kopf" sichtbar)" == 1 ]] && break
         sleep 0.1
     done
     sleep 0.5
-    kopf=$(head -n1 <<< "$(hauptfenster "$(fensterliste Wendaro)")")
+    kopf=$(head -n1 <<< "$(hauptfenster "$(fensterliste "$kTitel")")")
     [[ "$(wert "$kopf" zustand)" == "$art" ]] || fehler "started /$art, shown $(wert "$kopf" zustand)"
     wineserver -k
     wineserver -w
@@ -435,44 +448,50 @@ done
 
 # --- 4. A screen of 144 dpi: the layout scaled by the rule, the picture not ---------------------
 # The window font keeps its points (17 px); the factor is the height of its "0" over the design's
-# 13, whatever Wine's face makes of it: found from the client width, then every edge must agree.
+# (kEntwurfsNullHoehe), whatever Wine's face makes of it: found from the client width, then every
+# edge must agree.
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
 wineserver -k
 wineserver -w
 wine_programm_starte "$arbeit/lauf1" "$programm"
-fenster=$(warte_auf '^Wendaro .') || fehler "main window did not appear at 144 dpi"
+fenster=$(warte_auf "^$kTitel .") || fehler "main window did not appear at 144 dpi"
 sleep 0.5
 lies_fenster
 foto dpi144
 innen=$(wert "$kopf" innen)
 IFS=, read -r _ _ breite hoehe <<< "$innen"
-skaliert() { awk -v w="$1" -v h="$2" 'BEGIN { printf "%d", int(w * h / 13 + 0.5) }'; }
+skaliert() {
+    awk -v w="$1" -v h="$2" -v n="$kEntwurfsNullHoehe" 'BEGIN { printf "%d", int(w * h / n + 0.5) }'
+}
 null=""
 for h in $(seq 14 40); do
-    [[ "$(skaliert 370 "$h")" == "$breite" ]] && null=$h && break
+    [[ "$(skaliert "$kClientBreite" "$h")" == "$breite" ]] && null=$h && break
 done
-[[ -n "$null" ]] || fehler "client width $breite at 144 dpi is no height of \"0\" over 13"
-[[ "$(skaliert 332 "$null")" == "$hoehe" ]] || fehler "client $innen at 144 dpi, factor $null/13"
+[[ -n "$null" ]] ||
+    fehler "client width $breite at 144 dpi is no height of \"0\" over $kEntwurfsNullHoehe"
+[[ "$(skaliert "$kClientHoehe" "$null")" == "$hoehe" ]] ||
+    fehler "client $innen at 144 dpi, factor $null/$kEntwurfsNullHoehe"
 # Each control by its edges, as the rule scales them; labels and the field by their top-left only,
 # since they fit themselves to their fonts and texts again.
 pruefe_skaliert() {
-    local name=$1 x=$2 y=$3 b=$4 h=$5 ganz=$6 soll
+    local name=$1 ganz=$2 x y b h soll
+    IFS=, read -r x y b h <<< "${kOrt[$name]}"
     local x2=$(skaliert "$x" "$null") y2=$(skaliert "$y" "$null")
     soll="$x2,$y2"
     if [[ $ganz == ja ]]; then
         soll="$soll,$(($(skaliert $((x + b)) "$null") - x2)),$(($(skaliert $((y + h)) "$null") - y2))"
     fi
     [[ "$(wert "${!name}" ort)" == "$soll"* ]] ||
-        fehler "$name at $(wert "${!name}" ort) at 144 dpi, want $soll (factor $null/13)"
+        fehler "$name at $(wert "${!name}" ort) at 144 dpi, want $soll (factor $null/$kEntwurfsNullHoehe)"
 }
-pruefe_skaliert Label1 80 8 121 24 nein
-pruefe_skaliert AndersKurslabel 256 104 99 24 nein
-pruefe_skaliert Label3 48 200 75 24 nein
-pruefe_skaliert Kursbild 88 40 150 150 ja
-pruefe_skaliert EndkursEdit 136 200 121 21 nein
-pruefe_skaliert GoButton 136 232 75 25 ja
-pruefe_skaliert NeuButton 136 264 75 25 ja
-pruefe_skaliert CheckBox1 88 296 217 17 ja
+pruefe_skaliert Label1 nein
+pruefe_skaliert AndersKurslabel nein
+pruefe_skaliert Label3 nein
+pruefe_skaliert Kursbild ja
+pruefe_skaliert EndkursEdit nein
+pruefe_skaliert GoButton ja
+pruefe_skaliert NeuButton ja
+pruefe_skaliert CheckBox1 ja
 # The picture is never scaled: 150 x 150 at the area's corner, the window colour beside it.
 IFS=, read -r bx by bb bh <<< "$(wert "$Kursbild" ort)"
 read -r grad _ richtung <<< "$(wert "$AndersKurslabel" text)"
