@@ -7,9 +7,10 @@
 // A platform brings one small file that defines Oeffne() and its OffeneDatei, and
 // pictures/CMakeLists.txt picks that file for the platform's build: Datei_posix.cpp (open,
 // fstat, read, close), Datei_windows.cpp (CreateFileW, GetFileSizeEx, ReadFile, CloseHandle) and
-// Datei_web.cpp. Where there is no file system, as in the browser, "open" fetches the name's
-// bytes into a buffer of its own (synchronously: LiesDatei returns the bytes), Groesse() gives
-// the buffer's size, Lies() copies out of it and closing lets it go.
+// Datei_web.cpp. Where there is no file system, as in the browser, "open" takes the name's bytes
+// as the page fetched them (waiting for them, should they still be on their way: LiesDatei
+// returns the bytes), Groesse() gives their size, Lies() copies out of them and closing lets them
+// go.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The browser's part of reading a file (pictures/DateiZugriff.h): there is no file system, so
-// opening a name fetches it from the page's own server, and reading copies out of what came.
+// the page fetches the pictures from its own server and hands them to the core; opening a name
+// takes the bytes the page has for it, and reading copies out of them.
 
 #include "pictures/DateiZugriff.h"
 
@@ -11,37 +12,36 @@ namespace wendaro::dateizugriff {
 
 namespace {
 
-// Fetches the file, named relative to the page, with a synchronous request to the page's own
-// server: the core reads a picture before it goes on, as from a disk. The bytes wait in the
-// module until the file is closed; the result is their number, or -1 when the file could not be
-// had (not found, no connection, any status but success). The name's bytes are Windows-1252.
-// Synchronous requests of a window get only text; "x-user-defined" keeps each byte as one
-// character in U+0000-U+007F or U+F780-U+F7FF, whose low byte is the byte.
-// Chromium hands no synchronous request to a service worker: under one, the page keeps the
-// files of the worker's cache in Module.wendaroVorrat (by address; web/start.js), and a file
-// there is read from there, without the network.
-EM_JS(double, oeffneDatei, (const unsigned char* name, int laenge), {
+// The page's pictures (Module.wendaroBilder, web/bilder.js) by the name relative to the page;
+// the name's bytes are Windows-1252. The result is the number of bytes, or -2 when the page has
+// not fetched it yet (or its fetch failed, and is tried again). The bytes wait in
+// Module.wendaroDatei until the file is closed. (No strict equality in here: formatting as C++
+// would split it into "== =".)
+EM_JS(double, nimmDatei, (const unsigned char* name, int laenge), {
     Module.wendaroDatei = null;
-    let url;
     try {
-        url = new TextDecoder('windows-1252').decode(HEAPU8.slice(name, name + laenge));
-        const vorrat =
-            Module.wendaroVorrat && Module.wendaroVorrat.get(new URL(url, document.baseURI).href);
-        if (vorrat) {
-            Module.wendaroDatei = vorrat;
-            return vorrat.length;
+        const url = new TextDecoder('windows-1252').decode(HEAPU8.slice(name, name + laenge));
+        const bytes = Module.wendaroBilder.vorhanden(url);
+        if (!bytes) {
+            return -2;
         }
-        const anfrage = new XMLHttpRequest();
-        anfrage.open('GET', url, false);
-        anfrage.overrideMimeType('text/plain; charset=x-user-defined');
-        anfrage.send(null);
-        if (anfrage.status < 200 || anfrage.status > 299) {
+        Module.wendaroDatei = bytes;
+        return bytes.length;
+    } catch (e) {
+        return -1;
+    }
+});
+
+// Waits, with the handler that asked suspended (the boxes' way), until the page has fetched the
+// file, and then takes it as nimmDatei does: -1 when it could not be had (not found, no
+// connection, any status but success).
+EM_ASYNC_JS(double, holeDatei, (const unsigned char* name, int laenge), {
+    Module.wendaroDatei = null;
+    try {
+        const url = new TextDecoder('windows-1252').decode(HEAPU8.slice(name, name + laenge));
+        const bytes = await Module.wendaroBilder.hole(url);
+        if (!bytes) {
             return -1;
-        }
-        const text = anfrage.responseText;
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i) {
-            bytes[i] = text.charCodeAt(i) & 0xff;
         }
         Module.wendaroDatei = bytes;
         return bytes.length;
@@ -82,8 +82,13 @@ private:
 } // namespace
 
 std::unique_ptr<OffeneDatei> Oeffne(const std::string& name) {
-    const double groesse = oeffneDatei(reinterpret_cast<const unsigned char*>(name.data()),
-                                       static_cast<int>(name.size()));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+    const int laenge = static_cast<int>(name.size());
+    // A picture already there is taken at once; only one still to come suspends the handler.
+    double groesse = nimmDatei(bytes, laenge);
+    if (groesse == -2) {
+        groesse = holeDatei(bytes, laenge);
+    }
     if (groesse < 0) {
         return nullptr;
     }

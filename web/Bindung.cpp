@@ -4,11 +4,13 @@
 // the window.
 
 #include "base/Texte.h"
+#include "base/Wendungen.h"
 #include "exercise/Laufzeit.h"
 #include "exercise/Uebung.h"
 #include "form/Layout.h"
 #include "form/Regeln.h"
 #include "form/Tasten.h"
+#include "pictures/Kursbilddatei.h"
 #include "web/Fehlergrenze.h"
 #include "web/Seite.h"
 #include "web/Tasten.h"
@@ -87,6 +89,19 @@ val Steuerelemente() {
 
 val Fenster() {
     return FuerDieSeite([] { return fenster(); });
+}
+
+// The files of the turn pictures, which the page fetches ahead (Windows-1252 bytes).
+val Kursbilder() {
+    return FuerDieSeite([] {
+        val namen = val::array();
+        for (const std::int32_t grad : kWendungen) {
+            for (const char* richtung : {"rechts", "links"}) {
+                namen.call<void>("push", AlsBytes(KursbildDatei(grad, richtung)));
+            }
+        }
+        return namen;
+    });
 }
 
 // The character a key of the page types (KeyboardEvent's key as Windows-1252 bytes, and its
@@ -182,6 +197,7 @@ EMSCRIPTEN_BINDINGS(wendaro) {
         .value("Endkurs", form::Ereignis::Endkurs);
     function("steuerelemente", &Steuerelemente);
     function("fenster", &Fenster);
+    function("kursbilder", &Kursbilder);
     function("enterKlickt", &form::EnterKlickt);
     function("getippt", &Getippt);
     function("druckbar", &Druckbar);

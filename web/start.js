@@ -4,6 +4,7 @@
 // character passes, what a box says) is the core's. Should the core not load, the page says why
 // in German (#startfehler in index.html), never the toolchain's English.
 
+import { holeVoraus, kursbilder } from './bilder.js';
 import { beschrifteKaesten, bereiteTonVor, kasten, notkasten, piep } from './dialoge.js';
 import { Kerntext, erzeugeProgramm, kern, meldungVon, modul, programm, setzeModul } from './fehlergrenze.js';
 import * as steuerelemente from './steuerelemente.js';
@@ -74,21 +75,6 @@ function ausKern(wert) {
   return wert;
 }
 
-// Under a service worker, the pictures of its cache, by address, for the core's synchronous
-// reading (pictures/Datei_web.cpp); null without one, or should it not answer within a second.
-function holeVorrat() {
-  const dienst = navigator.serviceWorker?.controller;
-  if (!dienst) {
-    return Promise.resolve(null);
-  }
-  return new Promise((fertig) => {
-    const kanal = new MessageChannel();
-    kanal.port1.onmessage = (e) => fertig(e.data instanceof Map ? e.data : null);
-    setTimeout(() => fertig(null), 1000);
-    dienst.postMessage('bilder', [kanal.port2]);
-  });
-}
-
 // ---- Loading the core, and why it failed ---------------------------------------------------
 
 const startfehler = document.getElementById('startfehler');
@@ -144,7 +130,7 @@ async function ladeKern() {
   // The build names the WebAssembly by its content; the page's import map knows the name.
   const adresse = (datei) => import.meta.resolve(`./${datei}`);
   try {
-    return await Wendaro({ locateFile: adresse });
+    return await Wendaro({ locateFile: adresse, wendaroBilder: kursbilder });
   } catch (fehler) {
     throw new Startfehler(await grundDesModuls(adresse('wendaro.wasm')), fehler);
   }
@@ -153,8 +139,6 @@ async function ladeKern() {
 // ---- The start -----------------------------------------------------------------------------
 
 async function starte() {
-  // Asked for while the module loads.
-  const vorrat = holeVorrat();
   setzeModul(await ladeKern());
   fenster = ausKern(modul.fenster());
   beschrifteKaesten(alsText(fenster.titel), alsText(fenster.ok));
@@ -168,14 +152,17 @@ async function starte() {
   window.addEventListener('resize', passeGroesseAn);
   beruehrung.addEventListener('change', passeGroesseAn);
 
-  modul.wendaroVorrat = await vorrat;
   erzeugeProgramm(seite);
   // The picture area is drawn as the window first shows, whatever the start brings.
   seite.bildGeaendert();
   // The first control in tab order has the focus as the window opens, and gets it back after a
   // box at start.
   tabFolge[0]?.focus();
+  // Asked before the start: while the core waits for a picture, nothing else may call in.
+  const bilder = ausKern(modul.kursbilder()).map(alsText);
+  // The first task's picture is on its way now, the core waiting for it; the others come after.
   const start = kern(() => programm.start());
+  holeVoraus(bilder);
   // The window is up; a box at start may still be open.
   document.documentElement.dataset.bereit = '';
   await start;
@@ -189,11 +176,6 @@ function bewahreSeite() {
   if (!('serviceWorker' in navigator)) {
     return;
   }
-  // The first visit: once the new worker has taken over, its pictures serve the rest of it, should
-  // the network go.
-  navigator.serviceWorker.addEventListener('controllerchange', async () => {
-    modul.wendaroVorrat = (await holeVorrat()) ?? modul.wendaroVorrat;
-  });
   navigator.serviceWorker.register('sw.js').catch((fehler) => {
     console.warn('sw.js:', fehler);
   });

@@ -19,8 +19,8 @@
 // dialogs (showModal) and the time once the frame after them is painted; inputs are timed by the
 // events' own time stamps. Times are the page's clock, from the start of the navigation.
 
-import { spawn } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import readline from 'node:readline';
@@ -79,7 +79,17 @@ const browser = await starteChromium([
 ]);
 
 function sonde() {
-  const m = (window.__messung = { gemalt: [], eingaben: [], speicher: null });
+  const m = (window.__messung = { gemalt: [], eingaben: [], speicher: null, lang: [] });
+  // Every task of the main thread over 50 ms (the browser reports none shorter).
+  try {
+    new PerformanceObserver((liste) => {
+      for (const e of liste.getEntries()) {
+        m.lang.push({ t: e.startTime, dauer: e.duration });
+      }
+    }).observe({ type: 'longtask', buffered: true });
+  } catch {
+    // No long-task reports in this browser: the figure stays empty.
+  }
   // A change is painted with the frame in whose update it happens: a change made in an animation
   // frame callback is painted right after it, any other in the next frame. The time is taken by
   // a message posted once that frame is painted.
@@ -169,15 +179,43 @@ const median = (werte) => {
 
 // ---- One page: navigation, then the rounds -----------------------------------------------------
 
+// The longest main-thread task that began before `bis` (page clock), 0 when none was over 50 ms;
+// asked a moment later, as the browser reports a task once it has ended.
+async function laengsteAufgabe(seite, bis) {
+  await ruhe(300);
+  const lang = await seite.evaluate(() => [...window.__messung.lang]);
+  return Math.max(0, ...lang.filter((e) => e.t < bis).map((e) => e.dauer));
+}
+
 // Opens the page in a new profile; the time from the start of the navigation to the first picture
-// painted, and the picture the server sent.
+// painted, the longest task until then, and the picture the server sent.
 async function navigation(url) {
   const { kontext, seite } = await neueSeite();
   const vorher = gesendet.length;
   await seite.goto(url);
   const t = await gemaltNach(seite, 'bild', -1);
   const bild = gesendet.slice(vorher).find((e) => e.pfad.includes('/img/'))?.pfad.replace(/^\/\w+\//, '');
-  return { kontext, seite, t, bild };
+  const lang = await laengsteAufgabe(seite, t);
+  return { kontext, seite, t, bild, lang };
+}
+
+// A second visit: the page opened once in a profile (ours with its service worker in control,
+// the module compiled and cached), then again in a new tab; the time to its first picture.
+async function zweiterBesuch(url, wir) {
+  const { kontext, seite } = await neueSeite({ serviceWorker: wir });
+  await seite.goto(url);
+  await gemaltNach(seite, 'bild', -1);
+  if (wir) {
+    await seite.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20_000 });
+  }
+  await ruhe(500);
+  await seite.close();
+  const zweite = await kontext.newPage();
+  await zweite.goto(url);
+  const t = await gemaltNach(zweite, 'bild', -1);
+  const lang = await laengsteAufgabe(zweite, t);
+  await kontext.close();
+  return { t, lang };
 }
 
 // Enter in the field to the verdict box painted, and a click on "Neue Aufgabe" to its picture
@@ -210,7 +248,7 @@ async function runden(seite, anzahl) {
     bild.push((await gemaltNach(seite, 'bild', start)) - start);
     await ruhe(150);
   }
-  return { urteil: median(urteil), bild: median(bild) };
+  return { urteil: median(urteil), erstesUrteil: urteil[0], bild: median(bild) };
 }
 
 // ---- First visit -------------------------------------------------------------------------------
@@ -273,13 +311,29 @@ for (let paar = 0; paar < optionen.pairs; ++paar) {
     await ruhe(150);
     const rr = await runden(r.seite, optionen.rounds);
     await r.kontext.close();
-    Object.assign(wer === 'wir' ? wir : boden, { nav: r.t, ...rr });
+    Object.assign(wer === 'wir' ? wir : boden, { nav: r.t, lang: r.lang, ...rr });
   }
-  nav.push({ wir: wir.nav, boden: boden.nav });
+  nav.push({ wir: wir.nav, boden: boden.nav, wirLang: wir.lang, bodenLang: boden.lang });
   rundenPaare.push({ wir, boden });
   notiere(
     `  pair ${paar + 1}: navigation ${wir.nav.toFixed(1)} ${boden.nav.toFixed(1)} ${(wir.nav / boden.nav).toFixed(2)}; ` +
-      `verdict ${wir.urteil.toFixed(2)} ${boden.urteil.toFixed(2)}; picture ${wir.bild.toFixed(2)} ${boden.bild.toFixed(2)}`,
+      `verdict ${wir.urteil.toFixed(2)} ${boden.urteil.toFixed(2)}; picture ${wir.bild.toFixed(2)} ${boden.bild.toFixed(2)}; ` +
+      `first verdict ${wir.erstesUrteil.toFixed(2)} ${boden.erstesUrteil.toFixed(2)}; longest task ${wir.lang.toFixed(0)} ${boden.lang.toFixed(0)}`,
+  );
+}
+
+notiere(`Second visit to the first picture painted, ${optionen.pairs} pairs (ms): ours, floor, ratio; longest task`);
+const zweiter = [];
+for (let paar = 0; paar < optionen.pairs; ++paar) {
+  const ablauf = paar % 2 === 0 ? ['wir', 'boden'] : ['boden', 'wir'];
+  const r = {};
+  for (const wer of ablauf) {
+    r[wer] = wer === 'wir' ? await zweiterBesuch(SEITE, true) : await zweiterBesuch(`${BODEN}?bild=${bild}`, false);
+  }
+  zweiter.push(r);
+  notiere(
+    `  pair ${paar + 1}: ${r.wir.t.toFixed(1)} ${r.boden.t.toFixed(1)} ${(r.wir.t / r.boden.t).toFixed(2)}; ` +
+      `longest task ${r.wir.lang.toFixed(0)} ${r.boden.lang.toFixed(0)}`,
   );
 }
 
@@ -320,6 +374,45 @@ const verlauf = [];
 }
 
 await browser.close();
+
+// ---- Lighthouse --------------------------------------------------------------------------------
+
+// Lighthouse (bench/web/package-lock.json pins it) on Debian's Chromium, its mobile profile and
+// its desktop one, three runs each: the performance and best-practices scores, the total blocking
+// time, and whether the deprecations audit passed.
+function leuchtturm(profil) {
+  const ausgabe = path.join(optionen.out, `lighthouse-${profil}.json`);
+  const argumente = [
+    path.join(hier, 'node_modules/lighthouse/cli/index.js'),
+    SEITE,
+    '--chrome-flags=--headless=new --no-sandbox --disable-gpu',
+    '--only-categories=performance,best-practices',
+    '--output=json',
+    `--output-path=${ausgabe}`,
+    '--quiet',
+    ...(profil === 'desktop' ? ['--preset=desktop'] : []),
+  ];
+  const lauf = spawnSync(process.execPath, argumente, { env: { ...process.env, CHROME_PATH: '/usr/bin/chromium' }, stdio: 'inherit' });
+  if (lauf.status !== 0) {
+    throw new Error(`lighthouse ${profil} ended with ${lauf.status}`);
+  }
+  const r = JSON.parse(readFileSync(ausgabe, 'utf8'));
+  return {
+    leistung: Math.round(r.categories.performance.score * 100),
+    praxis: Math.round(r.categories['best-practices'].score * 100),
+    blockiert: r.audits['total-blocking-time'].numericValue,
+    veraltet: r.audits.deprecations.score === 1,
+  };
+}
+const leuchttuerme = {};
+for (const profil of ['mobile', 'desktop']) {
+  leuchttuerme[profil] = [];
+  for (let i = 0; i < 3; ++i) {
+    const l = leuchtturm(profil);
+    leuchttuerme[profil].push(l);
+    notiere(`Lighthouse ${profil}: performance ${l.leistung}, best practices ${l.praxis}, TBT ${l.blockiert.toFixed(0)} ms, deprecations ${l.veraltet ? 'clean' : 'reported'}`);
+  }
+}
 serverProzess.kill();
 
 // ---- The table --------------------------------------------------------------------------------
@@ -366,6 +459,62 @@ tabelle(
   spanne(nav.map((p) => p.wir / p.boden)),
   '≤ 1.10',
   ja(median(nav.map((p) => p.wir / p.boden)) <= 1.1),
+);
+tabelle(
+  `**Second visit to the first picture painted**, service worker and compiled module in place (${optionen.pairs} pairs)`,
+  `${median(zweiter.map((p) => p.wir.t)).toFixed(1)} ms`,
+  `${median(zweiter.map((p) => p.boden.t)).toFixed(1)} ms`,
+  spanne(zweiter.map((p) => p.wir.t / p.boden.t)),
+  '≤ 1.10',
+  ja(median(zweiter.map((p) => p.wir.t / p.boden.t)) <= 1.1),
+);
+{
+  const laengste = [...nav.map((p) => p.wirLang), ...zweiter.map((p) => p.wir.lang)];
+  const bodenLaengste = [...nav.map((p) => p.bodenLang), ...zweiter.map((p) => p.boden.lang)];
+  const zeige = (ms) => (ms > 0 ? `${ms.toFixed(0)} ms` : 'none over 50 ms');
+  tabelle(
+    '**Longest main-thread task during start**, first and second visits: median / max',
+    `${zeige(median(laengste))} / ${zeige(Math.max(...laengste))}`,
+    `${zeige(median(bodenLaengste))} / ${zeige(Math.max(...bodenLaengste))}`,
+    '',
+    '≤ 50 ms',
+    ja(Math.max(...laengste) <= 50),
+  );
+}
+{
+  const q = rundenPaare.map((p) => p.wir.erstesUrteil / p.boden.erstesUrteil);
+  tabelle(
+    '**The first Enter after the page loads to the verdict box painted**',
+    `${median(rundenPaare.map((p) => p.wir.erstesUrteil)).toFixed(2)} ms`,
+    `${median(rundenPaare.map((p) => p.boden.erstesUrteil)).toFixed(2)} ms`,
+    spanne(q),
+    '≤ 1.05',
+    ja(median(q) <= 1.05),
+  );
+}
+for (const [profil, ziel] of [
+  ['mobile', 95],
+  ['desktop', 100],
+]) {
+  const l = leuchttuerme[profil];
+  const leistung = median(l.map((e) => e.leistung));
+  const praxis = median(l.map((e) => e.praxis));
+  tabelle(
+    `**Lighthouse ${profil}: performance, best practices** (median of 3; total blocking time)`,
+    `${leistung}, ${praxis} (${median(l.map((e) => e.blockiert)).toFixed(0)} ms)`,
+    '',
+    l.map((e) => `${e.leistung}/${e.praxis}`).join(', '),
+    `≥ ${ziel}, 100`,
+    ja(leistung >= ziel && praxis === 100),
+  );
+}
+tabelle(
+  "Lighthouse's deprecations audit, all six runs",
+  [...leuchttuerme.mobile, ...leuchttuerme.desktop].every((e) => e.veraltet) ? 'clean' : 'reported',
+  '',
+  '',
+  'clean',
+  ja([...leuchttuerme.mobile, ...leuchttuerme.desktop].every((e) => e.veraltet)),
 );
 for (const [name, feld] of [
   ['Enter to the verdict box painted', 'urteil'],

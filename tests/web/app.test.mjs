@@ -49,6 +49,7 @@ const GEHALTEN = [
   'index.html',
   'wendaro.css',
   'schmal.css',
+  'bilder.js',
   'dialoge.js',
   'fehlergrenze.js',
   'start.js',
@@ -192,7 +193,7 @@ test('after one visit the site works without the network: a task, its picture, a
     await zeigtKurs(seite, liste[0].kurs);
     await zeigtBild(seite, liste[0].datei, 1);
     await beantworte(seite, liste[0]);
-    // Every picture comes as its task needs it, read synchronously, without the network.
+    // Every picture comes, ahead or as its task needs it, without the network.
     const gesehen = new Set([liste[0].datei]);
     for (const aufgabe of liste.slice(1, bis + 1)) {
       await zeigtKurs(seite, aufgabe.kurs);

@@ -22,7 +22,7 @@ wendaro_playwright "${WENDARO_NODE:-$(wendaro_node)}"
 
 # The module, the scripts (but the service worker), the stylesheets and the fonts are named by
 # the first eight hex digits of their content's SHA-256: listed here by their plain names.
-erwartet='dialoge.js fehlergrenze.js img/120-links.jpg img/120-rechts.jpg img/150-links.jpg
+erwartet='bilder.js dialoge.js fehlergrenze.js img/120-links.jpg img/120-rechts.jpg img/150-links.jpg
 img/150-rechts.jpg img/180-links.jpg img/180-rechts.jpg img/270-links.jpg img/270-rechts.jpg
 img/450-links.jpg img/450-rechts.jpg img/60-links.jpg img/60-rechts.jpg img/90-links.jpg
 img/90-rechts.jpg index.html schmal.css schrift/LICENSE schrift/WendaroSans-Bold.woff2

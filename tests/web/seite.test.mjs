@@ -77,7 +77,15 @@ async function oeffne({ saat = SAAT, dpr = 1, pausiert = false, ersetzungen = {}
     await kontext.clock.setFixedTime(zeitFuer(saat));
   }
   await kontext.addInitScript(() => {
-    window.beobachtet = { toene: [], kaesten: [] };
+    window.beobachtet = { toene: [], kaesten: [], synchron: [] };
+    // Every synchronous request the page makes; it makes none.
+    const oeffne = XMLHttpRequest.prototype.open;
+    XMLHttpRequest.prototype.open = function (methode, url, asynchron = true, ...rest) {
+      if (!asynchron) {
+        window.beobachtet.synchron.push(String(url));
+      }
+      return oeffne.call(this, methode, url, asynchron, ...rest);
+    };
     const starte = OscillatorNode.prototype.start;
     OscillatorNode.prototype.start = function (...a) {
       window.beobachtet.toene.push(this.frequency.value);
@@ -136,6 +144,14 @@ async function leinwand(seite) {
     return { breite: c.width, hoehe: c.height, pixel: btoa(binaer) };
   });
   return { breite, hoehe, pixel: Buffer.from(pixel, 'base64') };
+}
+
+// Waits until the server was asked for `pfad`.
+async function aufAnfrage(pfad) {
+  for (let i = 0; i < 100 && !anfragen.includes(pfad); ++i) {
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  assert.ok(anfragen.includes(pfad), `${pfad} was not asked for`);
 }
 
 // ---- The tests --------------------------------------------------------------------------------
@@ -354,6 +370,8 @@ test('the boxes: Enter, Space and Esc close them, the page behind takes no input
         await seite.focus('#NeuButton');
         await seite.keyboard.press('Enter');
       }
+      // A picture's error box opens once the page has asked the server for it.
+      await seite.waitForSelector('dialog[open]');
       const kasten = await offenerKasten(seite);
       assert.equal(kasten?.art, fehlt ? 'kasten fehler' : 'kasten urteil', fall.oeffnen);
       // Neither a click on "Neue Aufgabe" nor a typed digit reaches the window meanwhile.
@@ -431,6 +449,53 @@ test('a missing or broken picture: the error box with the native text, and the d
     }
   } finally {
     rmSync(arbeit, { recursive: true, force: true });
+  }
+});
+
+test('a picture missing for a later task: its error box when that task comes, not before, and no synchronous request', async () => {
+  const liste = aufgaben(SAAT, 40);
+  const k = liste.findIndex((a) => a.datei !== liste[0].datei);
+  const fehlend = liste[k].datei;
+  const j = liste.findIndex((a, i) => i > k && a.datei !== fehlend);
+  assert.ok(k > 0 && j > k, 'the seed brings another picture, and one more after it');
+  const leer = mkdtempSync(path.join(tmpdir(), 'wendaro-web-'));
+  const nativerText = execFileSync(kernNativ, ['bild', fehlend], { cwd: leer, encoding: 'utf8' }).trim();
+  rmSync(leer, { recursive: true });
+  assert.match(nativerText, new RegExp(`^Datei ${fehlend} kann nicht geöffnet werden\\.`));
+
+  anfragen.length = 0;
+  const { kontext, seite, fehler } = await oeffne({ ersetzungen: { [fehlend]: { status: 404 } } });
+  try {
+    // The first task shows its picture; the missing one was asked for ahead, and nothing said so.
+    gleichesBild(await leinwand(seite), djpegVon(liste[0].datei), liste[0].datei);
+    await aufAnfrage(PFAD + fehlend);
+    assert.equal(await offenerKasten(seite), null);
+    for (let i = 1; i < k; ++i) {
+      await seite.click('#NeuButton');
+    }
+    assert.equal(await offenerKasten(seite), null);
+    // Its task comes: the error box with the file's name, and the task on show all the same.
+    await seite.click('#NeuButton');
+    await seite.waitForSelector('dialog[open]');
+    assert.deepEqual(await offenerKasten(seite), { art: 'kasten fehler', text: nativerText });
+    await schliesse(seite, 'Enter');
+    assert.equal(await text(seite, 'AktKursLabel'), liste[k].kurs);
+    // The drill goes on: each task of the missing picture says so again, and the next task with
+    // another picture shows it.
+    for (let i = k + 1; i < j; ++i) {
+      await seite.click('#NeuButton');
+      await seite.waitForSelector('dialog[open]');
+      await schliesse(seite, 'Enter');
+    }
+    await neueAufgabe(seite);
+    gleichesBild(await leinwand(seite), djpegVon(liste[j].datei), liste[j].datei);
+    assert.equal(await text(seite, 'AktKursLabel'), liste[j].kurs);
+    const b = await beobachtet(seite);
+    assert.deepEqual(b.kaesten, Array(j - k).fill('kasten fehler'));
+    assert.deepEqual(b.synchron, []);
+    assert.deepEqual(fehler, []);
+  } finally {
+    await kontext.close();
   }
 });
 
