@@ -34,14 +34,16 @@ WENDARO_PAKETE_WINDOWS=(
 )
 # The browser build (script/web): Debian's emscripten (clang, lld, binaryen and node with it), what
 # fetches and unpacks libjpeg-turbo's Debian source, the page's font and fontTools to cut it,
-# rsvg-convert for the app's icons. Its tests drive Debian's Chromium with Playwright (from npm,
-# tests/web/package.json) and compare with djpeg.
+# rsvg-convert for the app's icons. Its tests drive Debian's Chromium with Playwright, Firefox ESR
+# over WebDriver BiDi and WebKitGTK's MiniBrowser through WebKitWebDriver on an X display of its own
+# (xdotool for the keys GTK binds), all from npm (tests/web/package.json), and compare with djpeg.
 WENDARO_PAKETE_WEB=(
     cmake ninja-build emscripten dpkg-dev libjpeg62-turbo python3 fonts-liberation2 fonttools
     python3-brotli librsvg2-bin
 )
 WENDARO_PAKETE_WEB_TEST=(
-    chromium libjpeg-turbo-progs g++
+    chromium firefox-esr webkit2gtk-driver libjpeg-turbo-progs g++
+    xvfb xauth openbox x11-utils xdotool dbus
 )
 
 wendaro_installiere() {
@@ -95,13 +97,18 @@ wendaro_node() {
     readlink -f "$node"
 }
 
-# wendaro_playwright NODE: the browser tests' Playwright at the version tests/web/package-lock.json
-# pins, fetched with npm unless it is there.
-wendaro_playwright() {
-    local node=$1 gewollt da
-    gewollt=$("$node" -p 'require("./tests/web/package-lock.json").packages["node_modules/playwright-core"].version')
-    da=$("$node" -p 'try { require("./tests/web/node_modules/playwright-core/package.json").version } catch { "" }')
-    if [[ "$da" != "$gewollt" ]]; then
-        (cd tests/web && npm ci --no-audit --no-fund)
+# wendaro_testpakete_web NODE: the browser tests' npm packages (Playwright, puppeteer-core,
+# selenium-webdriver, axe-core, Lighthouse) at the versions tests/web/package-lock.json pins,
+# fetched with npm unless they are there. No browser is downloaded: the tests drive Debian's.
+wendaro_testpakete_web() {
+    local node=$1
+    if ! "$node" -e '
+        const soll = require("./tests/web/package-lock.json").packages;
+        let ist = {};
+        try { ist = require("./tests/web/node_modules/.package-lock.json").packages; } catch {}
+        for (const [pfad, p] of Object.entries(soll)) {
+            if (pfad !== "" && ist[pfad]?.version !== p.version) process.exit(1);
+        }'; then
+        (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
     fi
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser site as a user does (script/web) and gets the tests' Playwright from npm at
-# the version package-lock.json pins; then checks what was built: a static site with index.html
+# Builds the browser site as a user does (script/web) and gets the tests' packages from npm at
+# the versions package-lock.json pins; then checks what was built: a static site with index.html
 # at its root and the module, the icons, the font, the pictures, the manifest and the service
 # worker beside it, nothing else.
 #   bau.sh SOURCE_FOLDER
@@ -14,10 +14,10 @@ fehler() {
 
 script/web
 
-# Playwright drives Debian's Chromium; WENDARO_NODE is the node the tests run with (20 or later,
-# see script/pakete.sh).
+# The tests drive Debian's browsers with packages from npm; WENDARO_NODE is the node they run with
+# (20 or later, see script/pakete.sh).
 source script/pakete.sh
-wendaro_playwright "${WENDARO_NODE:-$(wendaro_node)}"
+wendaro_testpakete_web "${WENDARO_NODE:-$(wendaro_node)}"
 
 erwartet='img/120-links.jpg img/120-rechts.jpg img/150-links.jpg img/150-rechts.jpg
 img/180-links.jpg img/180-rechts.jpg img/270-links.jpg img/270-rechts.jpg img/450-links.jpg

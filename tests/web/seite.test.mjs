@@ -11,8 +11,8 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import { starteChromium } from './chromium.mjs';
+import { geteilteTastentabelle } from './tasten.mjs';
 import {
   aufgaben,
   djpegVon,
@@ -27,8 +27,6 @@ import {
   zeilen,
   zeitFuer,
 } from './gemeinsam.mjs';
-
-const hier = path.dirname(fileURLToPath(import.meta.url));
 
 const zugangstexte = process.env.ZUGANGSTEXTE;
 
@@ -192,58 +190,6 @@ test("the task's picture in the canvas is djpeg's decoding of its file", async (
     await kontext.close();
   }
 });
-
-// The key table the desktop programs' tests share (tests/support/tasten.tabelle): the rows that
-// hold for the Linux program hold for the page too. Its keys are xdotool's names; Playwright's are
-// these.
-const TASTENNAMEN = {
-  Return: 'Enter',
-  KP_Enter: 'NumpadEnter',
-  BackSpace: 'Backspace',
-  KP_Delete: 'Delete',
-  Left: 'ArrowLeft',
-  Right: 'ArrowRight',
-  Up: 'ArrowUp',
-  Down: 'ArrowDown',
-  Prior: 'PageUp',
-  Next: 'PageDown',
-  Shift_L: 'Shift',
-  Control_L: 'Control',
-  Alt_L: 'Alt',
-  space: 'Space',
-  minus: '-',
-  plus: '+',
-  comma: ',',
-  period: '.',
-  slash: '/',
-  bracketleft: '[',
-  KP_Add: 'NumpadAdd',
-  KP_Divide: 'NumpadDivide',
-};
-const MODIFIKATOREN = { shift: 'Shift', ctrl: 'Control', alt: 'Alt' };
-
-function playwrightTaste(xdotool) {
-  const teile = xdotool.split('+');
-  const taste = teile.pop();
-  const name = TASTENNAMEN[taste] ?? taste;
-  return [...teile.map((m) => MODIFIKATOREN[m]), name].join('+');
-}
-
-function geteilteTastentabelle() {
-  const zeilen_ = readFileSync(path.join(hier, '../support/tasten.tabelle'), 'utf8').split('\n');
-  const tabelle = [];
-  for (const zeile of zeilen_) {
-    if (/^\s*(#|$)/.test(zeile)) {
-      continue;
-    }
-    const [wo, ...rest] = zeile.split('|');
-    if (wo.trim() === 'beide' || wo.trim() === 'linux') {
-      const [element, vorher, tasten, toene, kaesten, nachher] = rest.map((t) => t.trim());
-      tabelle.push({ element, vorher, tasten: tasten.split(/\s+/).map(playwrightTaste), toene, kaesten, nachher });
-    }
-  }
-  return tabelle;
-}
 
 // The page's own rows, in Playwright's names: text:X is X typed without a key of its own, as a
 // phone's keyboard or an input method types it; "Fenster" is the window with none of its
