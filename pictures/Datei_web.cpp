@@ -18,7 +18,7 @@ namespace {
 // Synchronous requests of a window get only text; "x-user-defined" keeps each byte as one
 // character in U+0000-U+007F or U+F780-U+F7FF, whose low byte is the byte.
 // Chromium hands no synchronous request to a service worker: under one, the page keeps the
-// files of the worker's cache in Module.wendaroVorrat (by address; web/seite.js), and a file
+// files of the worker's cache in Module.wendaroVorrat (by address; web/start.js), and a file
 // there is read from there, without the network.
 EM_JS(double, oeffneDatei, (const unsigned char* name, int laenge), {
     Module.wendaroDatei = null;

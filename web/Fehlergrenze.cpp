@@ -1,7 +1,9 @@
 #include "web/Fehlergrenze.h"
 
 #include "form/Regeln.h"
-#include "web/Seite.h"
+#include "web/Dialoge.h"
+
+#include <string>
 
 #include <emscripten/console.h>
 
@@ -10,28 +12,18 @@ namespace wendaro {
 namespace {
 
 Seite* fehlerseite = nullptr;
-std::function<void()> beimOeffnen;
 
 } // namespace
 
-void SetzeFehlerseite(Seite* seite, std::function<void()> oeffnen) {
+void SetzeFehlerseite(Seite* seite) {
     fehlerseite = seite;
-    beimOeffnen = std::move(oeffnen);
-}
-
-void ZeigeKasten(Seite& seite, const char* art, const std::string& text) {
-    const emscripten::val kasten = seite.OeffneKasten(art, text);
-    if (beimOeffnen) {
-        beimOeffnen();
-    }
-    Seite::Warte(kasten);
 }
 
 void ZeigeFehler(std::exception_ptr fehler) noexcept {
     const std::string text = form::Fehlertext(fehler);
     try {
         if (fehlerseite) {
-            ZeigeKasten(*fehlerseite, "fehler", text);
+            Fehlerbox(*fehlerseite, text);
             return;
         }
     } catch (...) {

@@ -6,20 +6,13 @@
 // (form::Fehlertext).
 
 #include <exception>
-#include <functional>
-#include <string>
 
 namespace wendaro {
 
 class Seite;
 
-// The page whose error box shows the errors, and what happens as a box has opened (the window
-// delivers the key's character it holds back); the window sets both while it exists.
-void SetzeFehlerseite(Seite* seite, std::function<void()> beimOeffnen);
-
-// Opens a box ("urteil" or "fehler") with the text and waits, the handler suspended, until the
-// user has closed it and the focus is back.
-void ZeigeKasten(Seite& seite, const char* art, const std::string& text);
+// The page whose error box (web/Dialoge.h) shows the errors; nullptr when there is none.
+void SetzeFehlerseite(Seite* seite);
 
 // Shows the error box for the error now and waits until it is closed. Where even the box fails,
 // the browser's console gets the text.

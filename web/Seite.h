@@ -1,6 +1,6 @@
 #pragma once
 
-// The page as the core's glue sees it: the JavaScript object (web/seite.js) that does what only
+// The page as the core's glue sees it: the JavaScript object (web/start.js) that does what only
 // the browser does: the elements' texts and states, the boxes, the beep, the canvas, the live
 // region. Texts cross as Windows-1252 bytes in a Uint8Array each way; the page converts them.
 //

@@ -1,6 +1,7 @@
 #include "web/U_Wendaro.h"
 
 #include "form/Layout.h"
+#include "web/Dialoge.h"
 #include "web/Fehlergrenze.h"
 #include "web/Seite.h"
 
@@ -11,14 +12,15 @@ namespace wendaro {
 
 TForm1::TForm1(Uebung& uebung, Seite& seite)
     : seite_(seite), ablauf_(uebung, *this), bildhalter_(seite.BildschirmTiefe()) {
-    SetzeFehlerseite(&seite_, [this] {
+    SetzeFehlerseite(&seite_);
+    SetzeBeimOeffnen([this] {
         imKasten_ = true;
         liefereZeichen();
     });
 }
 
 TForm1::~TForm1() {
-    SetzeFehlerseite(&seite_, {});
+    SetzeBeimOeffnen({});
 }
 
 template <class F> void TForm1::sicher(F&& handler) noexcept {
@@ -153,7 +155,7 @@ void TForm1::KursbildGeaendert() {
 }
 
 void TForm1::ZeigeUrteil(const std::string& text) {
-    ZeigeKasten(seite_, "urteil", text);
+    Urteil(seite_, text);
 }
 
 void TForm1::LeereEndkurs() noexcept {
@@ -165,7 +167,7 @@ void TForm1::LeereEndkurs() noexcept {
 }
 
 void TForm1::Piep() {
-    seite_.Piep();
+    wendaro::Piep(seite_);
 }
 
 bool TForm1::TextformAngehakt() {

@@ -45,7 +45,13 @@ const GEHALTEN = [
   'index.html',
   'wendaro.css',
   'schmal.css',
-  'seite.js',
+  'dialoge.js',
+  'fehlergrenze.js',
+  'start.js',
+  'steuerelemente.js',
+  'tasten.js',
+  'zeichensatz.js',
+  'zugang.js',
   'wendaro.js',
   'wendaro.wasm',
   'schrift/WendaroSans-Regular.woff2',
@@ -201,7 +207,7 @@ test("a new build's files replace the old cache at the next visit", async () => 
     const [alt] = Object.keys(await gehalten(seite));
     // The next build: one changed script, the worker written anew as the build does.
     cpSync(site, neu, { recursive: true });
-    appendFileSync(path.join(neu, 'seite.js'), "\ndocument.documentElement.dataset.neuerBau = '';\n");
+    appendFileSync(path.join(neu, 'start.js'), "\ndocument.documentElement.dataset.neuerBau = '';\n");
     execFileSync(cmake, [
       `-DCMAKE_INSTALL_PREFIX=${neu}`,
       `-Dwendaro_sw_vorlage=${path.join(quelle, 'web/sw.js.in')}`,

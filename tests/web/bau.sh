@@ -19,12 +19,13 @@ script/web
 source script/pakete.sh
 wendaro_testpakete_web "${WENDARO_NODE:-$(wendaro_node)}"
 
-erwartet='img/120-links.jpg img/120-rechts.jpg img/150-links.jpg img/150-rechts.jpg
-img/180-links.jpg img/180-rechts.jpg img/270-links.jpg img/270-rechts.jpg img/450-links.jpg
-img/450-rechts.jpg img/60-links.jpg img/60-rechts.jpg img/90-links.jpg img/90-rechts.jpg
-index.html schmal.css schrift/LICENSE schrift/WendaroSans-Bold.woff2
-schrift/WendaroSans-Regular.woff2 seite.js sw.js wendaro-192.png wendaro-32.png wendaro-512.png
-wendaro.css wendaro.js wendaro.svg wendaro.wasm wendaro.webmanifest'
+erwartet='dialoge.js fehlergrenze.js img/120-links.jpg img/120-rechts.jpg img/150-links.jpg
+img/150-rechts.jpg img/180-links.jpg img/180-rechts.jpg img/270-links.jpg img/270-rechts.jpg
+img/450-links.jpg img/450-rechts.jpg img/60-links.jpg img/60-rechts.jpg img/90-links.jpg
+img/90-rechts.jpg index.html schmal.css schrift/LICENSE schrift/WendaroSans-Bold.woff2
+schrift/WendaroSans-Regular.woff2 start.js steuerelemente.js sw.js tasten.js wendaro-192.png
+wendaro-32.png wendaro-512.png wendaro.css wendaro.js wendaro.svg wendaro.wasm wendaro.webmanifest
+zeichensatz.js zugang.js'
 da=$(cd build-web && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 # Word by word, whatever the line breaks.
 [[ "$(echo $da)" == "$(echo $erwartet)" ]] || fehler "the site holds: $(echo $da)"

@@ -1,5 +1,5 @@
-// What the page reaches of the core through embind: the window's layout and texts, the rule for
-// Enter on a focused control, and the program: the engine with the browser's clock and
+// The embind binding: what the page reaches of the core. The window's layout and texts, the
+// rule for Enter on a focused control, and the program: the engine with the browser's clock and
 // generator for the whole visit, and the window.
 
 #include "base/Texte.h"
@@ -90,10 +90,10 @@ val Fenster() {
 // first and then starts.
 class Programm {
 public:
-    explicit Programm(val seite) : seite_(std::move(seite)) { SetzeFehlerseite(&seite_, {}); }
+    explicit Programm(val seite) : seite_(std::move(seite)) { SetzeFehlerseite(&seite_); }
     ~Programm() {
         form_.reset();
-        SetzeFehlerseite(nullptr, {});
+        SetzeFehlerseite(nullptr);
     }
     Programm(const Programm&) = delete;
     Programm& operator=(const Programm&) = delete;

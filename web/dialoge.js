@@ -1,0 +1,158 @@
+// The boxes and the tones: the verdict and the error box as modal dialogs of the page, the beep
+// of a refused key and the error box's sound through Web Audio.
+
+import { fokusZurueck } from './zugang.js';
+
+// ---- Tones ---------------------------------------------------------------------------------
+
+let tonerzeuger = null;
+
+// Starting the sound output can take a good part of a second (150 ms and more where there is no
+// sound device), and the first beep mostly comes with a box, which would show that much later.
+// So it is started ahead, once the user has touched the page (before that the browser would
+// keep it silent) and the browser is idle. Should that fail, the first beep tries again and
+// reports it.
+export function bereiteTonVor() {
+  const bereite = () => {
+    try {
+      tonerzeuger ??= new AudioContext();
+    } catch (fehler) {
+      console.warn('AudioContext:', fehler);
+    }
+  };
+  const spaeter = window.requestIdleCallback ?? ((f) => setTimeout(f, 50));
+  const erstmals = () => {
+    for (const art of ['keydown', 'pointerdown']) {
+      removeEventListener(art, erstmals, true);
+    }
+    spaeter(bereite, { timeout: 500 });
+  };
+  for (const art of ['keydown', 'pointerdown']) {
+    addEventListener(art, erstmals, true);
+  }
+}
+
+function ton(frequenz, sekunden) {
+  tonerzeuger ??= new AudioContext();
+  if (tonerzeuger.state === 'suspended') {
+    tonerzeuger.resume();
+  }
+  const jetzt = tonerzeuger.currentTime;
+  const schwinger = tonerzeuger.createOscillator();
+  const lautstaerke = tonerzeuger.createGain();
+  schwinger.type = 'sine';
+  schwinger.frequency.value = frequenz;
+  // Soft in and out, without a click.
+  lautstaerke.gain.setValueAtTime(0.0001, jetzt);
+  lautstaerke.gain.exponentialRampToValueAtTime(0.25, jetzt + 0.01);
+  lautstaerke.gain.exponentialRampToValueAtTime(0.0001, jetzt + sekunden);
+  schwinger.connect(lautstaerke).connect(tonerzeuger.destination);
+  schwinger.start(jetzt);
+  schwinger.stop(jetzt + sekunden);
+}
+
+// The beep of a refused key, and the lower sound of the error box.
+const PIEP_HERTZ = 880;
+const FEHLER_HERTZ = 440;
+
+export function piep() {
+  ton(PIEP_HERTZ, 0.12);
+}
+
+// ---- Boxes ---------------------------------------------------------------------------------
+
+let kastenNummer = 0;
+// The boxes' title and button; the core's, once it has handed them over.
+let kastenTitel = 'Wendaro';
+let kastenOk = 'OK';
+
+export function beschrifteKaesten(titel, ok) {
+  kastenTitel = titel;
+  kastenOk = ok;
+}
+
+// A modal dialog of the page titled as the program, with the text and one "OK"; Enter, Space
+// and Esc close it, as does a click on "OK". The promise settles once it is closed and the
+// focus is back on the control that had it; it never fails.
+export function kasten(art, inhalt) {
+  const nummer = ++kastenNummer;
+  const vorher = document.activeElement;
+  const dialog = document.createElement('dialog');
+  dialog.className = `kasten ${art}`;
+  dialog.setAttribute('role', 'alertdialog');
+  dialog.setAttribute('aria-labelledby', `kasten-titel-${nummer}`);
+  dialog.setAttribute('aria-describedby', `kasten-text-${nummer}`);
+
+  const titel = document.createElement('div');
+  titel.className = 'titel';
+  titel.id = `kasten-titel-${nummer}`;
+  titel.textContent = kastenTitel;
+  const koerper = document.createElement('div');
+  koerper.className = 'koerper';
+  if (art === 'fehler') {
+    const symbol = document.createElement('span');
+    symbol.className = 'symbol';
+    symbol.setAttribute('aria-hidden', 'true');
+    koerper.append(symbol);
+  }
+  const text = document.createElement('p');
+  text.className = 'text';
+  text.id = `kasten-text-${nummer}`;
+  // Each line break of the text starts a new line.
+  inhalt.split(/\r\n|\r|\n/).forEach((zeile, i) => {
+    if (i > 0) {
+      text.append(document.createElement('br'));
+    }
+    text.append(zeile);
+  });
+  koerper.append(text);
+  const knoepfe = document.createElement('div');
+  knoepfe.className = 'knoepfe';
+  const ok = document.createElement('button');
+  ok.type = 'button';
+  ok.textContent = kastenOk;
+  ok.addEventListener('click', () => dialog.close());
+  knoepfe.append(ok);
+  // A click on the box's text, its title or the page behind leaves the focus on "OK", as a
+  // message box keeps it.
+  dialog.addEventListener('mousedown', (e) => {
+    if (e.target !== ok) {
+      e.preventDefault();
+    }
+  });
+  dialog.append(titel, koerper, knoepfe);
+
+  return new Promise((fertig) => {
+    dialog.addEventListener('close', () => {
+      dialog.remove();
+      if (vorher instanceof HTMLElement && vorher.isConnected && vorher !== document.body) {
+        vorher.focus();
+        fokusZurueck(vorher);
+      }
+      fertig();
+    });
+    try {
+      document.body.append(dialog);
+      dialog.showModal();
+      ok.focus();
+    } catch (fehler) {
+      console.error(fehler);
+      dialog.remove();
+      fertig();
+      return;
+    }
+    if (art === 'fehler') {
+      // The box stands without its sound, should that fail.
+      try {
+        ton(FEHLER_HERTZ, 0.25);
+      } catch (fehler) {
+        console.error(fehler);
+      }
+    }
+  });
+}
+
+// The error box without the core: when the module itself could not start or broke down.
+export function notkasten(meldung) {
+  kasten('fehler', meldung);
+}
