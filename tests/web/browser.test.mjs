@@ -45,8 +45,9 @@ after(async () => {
 // Date.now() is the seed's time of day; performance.now(), the verdict's clock, stands still
 // until the test moves it (stelleUhr). Every tone started, every box shown, every console error
 // or warning and every uncaught error is noted in window.beobachtet; so is each sound output, to
-// say whether the tones were heard.
-const VORSPANN = (zeit) => `<script>
+// say whether the tones were heard. With `tastatur`, the visual viewport is one the test shrinks
+// from below as an on-screen keyboard does (verdecke(px)), since none of the engines shows one here.
+const VORSPANN = (zeit, { tastatur = false } = {}) => `<script>
 (() => {
   const b = (window.beobachtet = { toene: 0, kaesten: [], konsole: [], fehler: [], ausgaben: [] });
   Date.now = () => ${zeit};
@@ -73,14 +74,32 @@ const VORSPANN = (zeit) => `<script>
   }
   addEventListener('error', (e) => { if (e instanceof ErrorEvent) b.fehler.push(String(e.message)); });
   addEventListener('unhandledrejection', (e) => b.fehler.push(String(e.reason)));
+  if (${tastatur}) {
+    const sicht = new EventTarget();
+    let verdeckt = 0;
+    Object.defineProperties(sicht, {
+      offsetLeft: { get: () => 0 },
+      offsetTop: { get: () => 0 },
+      pageLeft: { get: () => scrollX },
+      pageTop: { get: () => scrollY },
+      width: { get: () => innerWidth },
+      height: { get: () => innerHeight - verdeckt },
+      scale: { get: () => 1 },
+    });
+    Object.defineProperty(window, 'visualViewport', { value: sicht, configurable: true });
+    window.verdecke = (px) => {
+      verdeckt = px;
+      sicht.dispatchEvent(new Event('resize'));
+    };
+  }
 })();
 </script>`;
 
-function mitVorspann(saat) {
+function mitVorspann(saat, optionen) {
   const seite = readFileSync(path.join(site, 'index.html'), 'utf8');
   const marke = '<meta charset="utf-8">';
   assert.ok(seite.includes(marke), 'index.html names its character set');
-  return seite.replace(marke, `${marke}\n${VORSPANN(zeitFuer(saat).getTime())}`);
+  return seite.replace(marke, `${marke}\n${VORSPANN(zeitFuer(saat).getTime(), optionen)}`);
 }
 
 const werte = (seite, funktion, ...argumente) => seite.werte(funktion.toString(), argumente);
@@ -101,12 +120,12 @@ async function warte(seite, was, funktion, ...argumente) {
 }
 
 // Serves the site (with `ersetzungen`, as gemeinsam.mjs takes them) on a port, and so an origin,
-// of its own, opens the page and waits until the window is up.
-async function oeffne({ ersetzungen = {} } = {}) {
+// of its own, opens the page in a viewport of `groesse` and waits until the window is up.
+async function oeffne({ ersetzungen = {}, groesse, tastatur } = {}) {
   const ersetzt = new Map(Object.entries(ersetzungen));
-  ersetzt.set('index.html', { status: 200, body: mitVorspann(SAAT), typ: 'text/html; charset=utf-8' });
+  ersetzt.set('index.html', { status: 200, body: mitVorspann(SAAT, { tastatur }), typ: 'text/html; charset=utf-8' });
   const server = await starteServer(PFAD, { ersetzt });
-  const seite = await browser.neueSeite();
+  const seite = await browser.neueSeite(groesse);
   await seite.geheZu(server.basis);
   await warte(seite, 'the window', () => document.documentElement.hasAttribute('data-bereit'));
   return { seite, server, basis: server.basis };
@@ -188,6 +207,11 @@ const FAELLE = [
     async lauf(t, seite) {
       const [caption] = zeilen(nativ('fenster'));
       assert.equal(await werte(seite, () => document.title), caption);
+      // The caption is the page's one heading, of level one.
+      assert.deepEqual(
+        await werte(seite, () => [...document.querySelectorAll('h1, h2, h3, h4, h5, h6')].map((h) => [h.localName, h.textContent])),
+        [['h1', caption]],
+      );
       assert.equal(await werte(seite, () => document.documentElement.lang), 'de');
       assert.equal(await text(seite, 'AktKursLabel'), ERSTE.kurs);
       assert.equal(await text(seite, 'AndersKurslabel'), ERSTE.wendung);
@@ -364,6 +388,37 @@ const FAELLE = [
     },
   },
   {
+    name: 'a phone\'s keypad over the page (the visual viewport shrinks): the field and "OK" stay above it',
+    groesse: { breite: 360, hoehe: 640 },
+    tastatur: true,
+    async lauf(t, seite) {
+      assert.equal(await werte(seite, () => document.getElementById('fenster').className), 'spalte');
+      await klicke(seite, '#EndkursEdit');
+      const orte = () =>
+        werte(seite, () =>
+          ['EndkursEdit', 'GoButton'].map((id) => {
+            const r = document.getElementById(id).getBoundingClientRect();
+            return { id, oben: r.top, unten: r.bottom };
+          }),
+        );
+      // A keypad that covers all of the answer's row but its first ten pixels.
+      const [feld] = await orte();
+      const frei = Math.round(feld.oben) + 10;
+      await werte(seite, (px) => window.verdecke(px), (await werte(seite, () => innerHeight)) - frei);
+      for (const { id, oben, unten } of await orte()) {
+        assert.ok(oben >= 0 && unten <= frei, `${id} (${oben}..${unten}) above the keypad (0..${frei})`);
+      }
+      assert.equal(await fokus(seite), 'EndkursEdit');
+      await tippe(seite, String(ERSTE.richtig));
+      await seite.taste('Enter');
+      assert.match((await offenerKasten(seite))?.text ?? '', /^Richtig!\n/);
+      await schliesse(seite, 'Enter');
+      // The keypad gone, the page loses the room it had below.
+      await werte(seite, () => window.verdecke(0));
+      assert.equal(await werte(seite, () => document.body.style.paddingBottom), '');
+    },
+  },
+  {
     name: 'offline after one visit: with the server gone, the page, a task, its picture and a verdict',
     async lauf(t, seite, { server, basis }) {
       await warte(seite, 'the service worker', () => navigator.serviceWorker?.controller);
@@ -392,7 +447,7 @@ test(`${motor}: the engine and what its driver cannot do here`, async (t) => {
 
 for (const fall of FAELLE) {
   test(`${motor}: ${fall.name}`, async (t) => {
-    const { seite, server, basis } = await oeffne({ ersetzungen: fall.ersetzungen });
+    const { seite, server, basis } = await oeffne(fall);
     try {
       await fall.lauf(t, seite, { server, basis });
       // No uncaught error and no console error, as the page itself and, where it can, the
@@ -406,6 +461,9 @@ for (const fall of FAELLE) {
         t.diagnostic(`${browser.name}: console warning: ${m.text}`);
       }
     } finally {
+      for (const hinweis of browser.hinweise.splice(0)) {
+        t.diagnostic(`${browser.name}: ${hinweis}`);
+      }
       await seite.schliesse();
       server.schliesse();
     }

@@ -104,7 +104,7 @@ const median = (werte) => [...werte].sort((a, b) => a - b)[Math.floor(werte.leng
 // The page reads its pictures with a synchronous request; Chromium calls that deprecated, and
 // Lighthouse's best practices count the deprecation. It is the one finding allowed there, until
 // the pictures are read asynchronously.
-const SYNCHRONE_ANFRAGE = /Synchronous XMLHttpRequest/i;
+const SYNCHRONE_ANFRAGE = /Synchronous `?XMLHttpRequest`? on the main thread/i;
 
 test("Lighthouse, median of three runs: accessibility, best practices and SEO 100; performance told", async (t) => {
   const chrome = await chromeLauncher.launch({

@@ -419,18 +419,30 @@ async function zugang(kontext, seite, selektor) {
 test('the accessibility tree: names and descriptions, the live region, the dialogs', async () => {
   const { kontext, seite } = await oeffne();
   try {
-    // Every control says what the core's description of the window says for the task on show.
+    // Every control says what the core's description of the window says for the task on show;
+    // a label is text, heard as it stands, with no name of its own (its role takes none).
+    const arten = new Map(zeilen(nativ('layout')).map((z) => z.split('\t').slice(0, 2)));
     const pruefe = async () => {
       const kurs = await text(seite, 'AktKursLabel');
       const wendung = await text(seite, 'AndersKurslabel');
       for (const zeile of zeilen(execFileSync(zugangstexte, [kurs, wendung], { encoding: 'utf8' }))) {
         const [name, zugangName, beschreibung] = zeile.split('\t');
         const knoten = await zugang(kontext, seite, `#${name}`);
-        assert.equal(knoten.name, zugangName, `${name}: name`);
+        if (arten.get(name) === 'Label') {
+          assert.equal(await seite.getAttribute(`#${name}`, 'aria-label'), null, `${name}: no name of its own`);
+          assert.equal(knoten.name, '', `${name}: name`);
+          assert.notEqual(await text(seite, name), '', `${name}: text`);
+        } else {
+          assert.equal(knoten.name, zugangName, `${name}: name`);
+        }
         assert.equal(knoten.beschreibung, beschreibung ?? '', `${name}: description`);
       }
       return (await zugang(kontext, seite, '#EndkursEdit')).beschreibung;
     };
+    // The page's one heading, of level one, is the window's caption.
+    const ueberschrift = await zugang(kontext, seite, 'h1');
+    assert.deepEqual([ueberschrift.rolle, ueberschrift.level, ueberschrift.name], ['heading', 1, zeilen(nativ('fenster'))[0]]);
+    assert.equal(await seite.locator('h1, h2, h3, h4, h5, h6').count(), 1);
     const feld = await zugang(kontext, seite, '#EndkursEdit');
     assert.equal(feld.rolle, 'textbox');
     assert.equal(feld.focused, true);

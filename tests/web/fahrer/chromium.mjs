@@ -9,6 +9,8 @@ export async function starte() {
     version: browser.version(),
     // What this driver cannot hear of the page: nothing.
     grenzen: [],
+    // Told as they come up: nothing.
+    hinweise: [],
     async neueSeite({ breite = 800, hoehe = 600 } = {}) {
       const kontext = await browser.newContext({ viewport: { width: breite, height: hoehe } });
       const seite = await kontext.newPage();

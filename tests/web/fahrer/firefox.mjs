@@ -22,6 +22,8 @@ export async function starte() {
     name: 'Firefox',
     version: await browser.version(),
     grenzen: [],
+    // Told as they come up: nothing.
+    hinweise: [],
     async neueSeite({ breite = 800, hoehe = 600 } = {}) {
       // A context of its own; its tab, opened by us, has the focus (the first tab of a headless
       // Firefox has not, and Enter on a focused button then clicks nothing).

@@ -86,6 +86,37 @@ export async function starte() {
     return wert;
   };
 
+  const hinweise = [];
+  // Sizes the window so that the page's viewport comes out at breite x hoehe CSS pixels, as far as
+  // the window may be that small.
+  const passeFenster = async (breite, hoehe) => {
+    for (let versuch = 0; versuch < 3; ++versuch) {
+      const [b, h, aussenB, aussenH, zoom] = await werte(
+        '() => [innerWidth, innerHeight, outerWidth, outerHeight, outerWidth / innerWidth]',
+        [],
+      );
+      if (b === breite && h === hoehe) {
+        return;
+      }
+      await fahrer.manage().window().setRect({
+        width: Math.round(aussenB + (breite - b) * zoom),
+        height: Math.round(aussenH + (hoehe - h) * zoom),
+      });
+    }
+  };
+  // Zooms with MiniBrowser's key; a step takes effect a moment after it.
+  const zoome = async (taste) => {
+    const vorher = await werte('() => innerWidth', []);
+    execFileSync('xdotool', ['windowactivate', '--sync', fenster, 'key', taste]);
+    for (let versuch = 0; versuch < 100; ++versuch) {
+      if ((await werte('() => innerWidth', [])) !== vorher) {
+        return;
+      }
+      await new Promise((r) => setTimeout(r, 20));
+    }
+    throw new Error(`WebKit: ${taste} changed nothing`);
+  };
+
   // A key from the X server; done once the page has seen each of its keys come up again.
   const ueberX = async (taste) => {
     const vorher = await werte(
@@ -118,12 +149,26 @@ export async function starte() {
       `WebKitWebDriver's keys pass by GTK's key bindings: ${[...UEBER_X.keys()].join(', ')} ` +
         'come from the X server instead (xdotool), as a user types them',
     ],
+    hinweise,
     async neueSeite({ breite = 800, hoehe = 600 } = {}) {
       // The window is as large as the page's viewport should be, plus MiniBrowser's own bars.
-      await fahrer.manage().window().setRect({ width: breite, height: hoehe });
       await fahrer.get('about:blank');
-      const [b, h] = await werte('() => [innerWidth, innerHeight]', []);
-      await fahrer.manage().window().setRect({ width: 2 * breite - b, height: 2 * hoehe - h });
+      await passeFenster(breite, hoehe);
+      // It is never narrower than its bar: a narrower viewport comes from zooming in, which
+      // leaves fewer CSS pixels in the window.
+      let gezoomt = false;
+      while ((await werte('() => innerWidth', [])) > breite) {
+        await zoome('ctrl+plus');
+        gezoomt = true;
+      }
+      if (gezoomt) {
+        const [b] = await werte('() => [innerWidth]', []);
+        await passeFenster(b, hoehe);
+        hinweise.push(
+          `MiniBrowser's window is never narrower than its bar: the page's ${breite} CSS pixels ` +
+            `are made by zooming in, to ${await werte('() => innerWidth', [])} x ${await werte('() => innerHeight', [])}`,
+        );
+      }
       return {
         geheZu: (url) => fahrer.get(url),
         werte,
@@ -149,7 +194,12 @@ export async function starte() {
             .click()
             .perform(),
         meldungen: () => [],
-        schliesse: () => fahrer.get('about:blank'),
+        async schliesse() {
+          await fahrer.get('about:blank');
+          if (gezoomt) {
+            await zoome('ctrl+0');
+          }
+        },
       };
     },
     async schliesse() {
