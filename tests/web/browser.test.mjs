@@ -126,8 +126,19 @@ async function oeffne({ ersetzungen = {}, groesse, tastatur } = {}) {
   ersetzt.set('index.html', { status: 200, body: mitVorspann(SAAT, { tastatur }), typ: 'text/html; charset=utf-8' });
   const server = await starteServer(PFAD, { ersetzt });
   const seite = await browser.neueSeite(groesse);
-  await seite.geheZu(server.basis);
-  await warte(seite, 'the window', () => document.documentElement.hasAttribute('data-bereit'));
+  try {
+    await seite.geheZu(server.basis);
+    await warte(seite, 'the window', () => document.documentElement.hasAttribute('data-bereit'));
+  } catch (fehler) {
+    // What the page noted of its failed start, and the box it may show.
+    const gesehen = await werte(seite, () => ({
+      beobachtet: window.beobachtet && { fehler: window.beobachtet.fehler, konsole: window.beobachtet.konsole },
+      kasten: document.querySelector('dialog[open]')?.innerText ?? null,
+    })).catch(() => null);
+    await seite.schliesse();
+    server.schliesse();
+    throw new Error(`${fehler.message}; the page: ${JSON.stringify(gesehen)}`);
+  }
   return { seite, server, basis: server.basis };
 }
 

@@ -45,6 +45,21 @@ async function bereit(adresse) {
   throw new Error('WebKitWebDriver did not answer');
 }
 
+// MiniBrowser's window, once it shows.
+async function minibrowserFenster() {
+  for (let versuch = 0; versuch < 100; ++versuch) {
+    try {
+      return execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'MiniBrowser'], {
+        encoding: 'utf8',
+        stdio: ['ignore', 'pipe', 'ignore'],
+      }).split('\n')[0];
+    } catch {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  throw new Error('WebKit: no MiniBrowser window showed');
+}
+
 export async function starte() {
   if (!process.env.DISPLAY) {
     throw new Error('WebKit: MiniBrowser has no headless mode; DISPLAY names no X server');
@@ -66,9 +81,7 @@ export async function starte() {
     throw fehler;
   }
   const faehigkeiten = await fahrer.getCapabilities();
-  const fenster = execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'MiniBrowser'], {
-    encoding: 'utf8',
-  }).split('\n')[0];
+  const fenster = await minibrowserFenster();
 
   const werte = async (quelle, argumente) => {
     const { wert, fehler } = await fahrer.executeAsyncScript(
