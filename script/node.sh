@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Sourced by the scripts that drive the browser page: the node it runs on and its Playwright.
+# Sourced by the scripts that drive the browser page: the node it runs on and the tests' npm
+# packages.
 
 # shellcheck source=SCRIPTDIR/pakete.sh
 source "$(dirname "${BASH_SOURCE[0]}")/pakete.sh"
@@ -22,13 +23,18 @@ wendaro_node() {
     readlink -f "$node"
 }
 
-# wendaro_playwright NODE: the browser tests' Playwright at the version tests/web/package-lock.json
-# pins, fetched with npm unless it is there.
-wendaro_playwright() {
-    local node=$1 gewollt da
-    gewollt=$("$node" -p 'require("./tests/web/package-lock.json").packages["node_modules/playwright-core"].version')
-    da=$("$node" -p 'try { require("./tests/web/node_modules/playwright-core/package.json").version } catch { "" }')
-    if [[ "$da" != "$gewollt" ]]; then
-        (cd tests/web && npm ci --no-audit --no-fund)
+# wendaro_testpakete_web NODE: the browser tests' npm packages (Playwright, puppeteer-core,
+# selenium-webdriver, axe-core, Lighthouse) at the versions tests/web/package-lock.json pins,
+# fetched with npm unless they are there. No browser is downloaded: the tests drive Debian's.
+wendaro_testpakete_web() {
+    local node=$1
+    if ! "$node" -e '
+        const soll = require("./tests/web/package-lock.json").packages;
+        let ist = {};
+        try { ist = require("./tests/web/node_modules/.package-lock.json").packages; } catch {}
+        for (const [pfad, p] of Object.entries(soll)) {
+            if (pfad !== "" && ist[pfad]?.version !== p.version) process.exit(1);
+        }'; then
+        (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
     fi
 }

@@ -36,7 +36,9 @@ WENDARO_PAKETE_WINDOWS=(
 # fetches and unpacks libjpeg-turbo's Debian source, the page's font and fontTools to cut it,
 # rsvg-convert for the app's icons, brotli and gzip for the precompressed files. It is served
 # (script/web --serve, and in the tests) by Debian's nginx with its brotli module. Its tests drive
-# Debian's Chromium with Playwright (from npm, tests/web/package.json) and compare with djpeg.
+# Debian's Chromium with Playwright, Firefox ESR over WebDriver BiDi and WebKitGTK's MiniBrowser
+# through WebKitWebDriver on an X display of its own (xdotool for the keys GTK binds), all from
+# npm (tests/web/package.json), and compare with djpeg.
 WENDARO_PAKETE_WEB=(
     cmake ninja-build emscripten dpkg-dev libjpeg62-turbo python3 fonts-liberation2 fonttools
     python3-brotli librsvg2-bin brotli gzip
@@ -45,7 +47,8 @@ WENDARO_PAKETE_WEB_SERVER=(
     nginx libnginx-mod-http-brotli-static
 )
 WENDARO_PAKETE_WEB_TEST=(
-    chromium libjpeg-turbo-progs g++ "${WENDARO_PAKETE_WEB_SERVER[@]}"
+    chromium firefox-esr webkit2gtk-driver libjpeg-turbo-progs g++
+    xvfb xauth openbox x11-utils xdotool dbus "${WENDARO_PAKETE_WEB_SERVER[@]}"
 )
 
 wendaro_installiere() {

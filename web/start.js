@@ -6,7 +6,7 @@
 
 import { holeVoraus, kursbilder } from './bilder.js';
 import { beschrifteKaesten, bereiteTonVor, kasten, notkasten, piep } from './dialoge.js';
-import { Kerntext, erzeugeProgramm, kern, meldungVon, modul, programm, setzeModul } from './fehlergrenze.js';
+import { Kerntext, erzeugeProgramm, kern, meldungVon, modul, programm, setzeModul, sicher } from './fehlergrenze.js';
 import * as steuerelemente from './steuerelemente.js';
 import { bindeTasten } from './tasten.js';
 import { alsBytes, alsText } from './zeichensatz.js';
@@ -29,7 +29,10 @@ const seite = {
   zeige: steuerelemente.zeige,
   angehakt: steuerelemente.angehakt,
   setzeZugang(index, name, beschreibung) {
-    setzeZugang(steuerelemente.element(index), alsText(name), alsText(beschreibung));
+    // A label is named by what it shows; a name of its own would need a role that takes one.
+    if (!steuerelemente.istBeschriftung(index)) {
+      setzeZugang(steuerelemente.element(index), alsText(name), alsText(beschreibung));
+    }
   },
   kuendigeAn(bytes, zurueckhalten) {
     ankuendigen(alsText(bytes), zurueckhalten >= 0 ? steuerelemente.element(zurueckhalten) : null);
@@ -65,6 +68,37 @@ function passeGroesseAn() {
   aufloesung = matchMedia(`(resolution: ${dpr}dppx)`);
   aufloesung.addEventListener('change', passeGroesseAn);
 }
+
+// Where an on-screen keyboard covers the page instead of making it shorter (WebKit ignores the
+// viewport's interactive-widget), the column keeps the answer field and its button in the part
+// the keyboard leaves: the page gets room below as high as the keyboard, and scrolls up as far as
+// they need. The visual viewport is that part; zoomed in, the user moves it.
+function halteAntwortSichtbar(liste) {
+  const sicht = window.visualViewport;
+  if (!sicht) {
+    return;
+  }
+  const ereignis = modul.Ereignis;
+  const ziele = liste
+    .map((s, index) => (s.ereignis === ereignis.Endkurs || s.ereignis === ereignis.GoButtonClick ? index : -1))
+    .filter((index) => index >= 0)
+    .map(steuerelemente.element);
+  const passe = () => {
+    const verdeckt = sicht.scale === 1 ? Math.max(0, window.innerHeight - sicht.offsetTop - sicht.height) : 0;
+    document.body.style.paddingBottom = verdeckt > 0 ? `${verdeckt}px` : '';
+    if (verdeckt === 0 || !fensterElement.classList.contains('spalte') || !ziele.includes(document.activeElement)) {
+      return;
+    }
+    const unten = Math.max(...ziele.map((e) => e.getBoundingClientRect().bottom));
+    const frei = sicht.offsetTop + sicht.height;
+    if (unten > frei) {
+      window.scrollBy(0, unten - frei + RAND_UEBER_TASTATUR);
+    }
+  };
+  sicht.addEventListener('resize', () => sicher(passe));
+}
+// Room between the answer's row and the keyboard, in CSS pixels.
+const RAND_UEBER_TASTATUR = 8;
 
 // What the core handed the page at start, or its error box's text ({fehler}; null when not even
 // that could be made).
@@ -151,6 +185,7 @@ async function starte() {
   passeGroesseAn();
   window.addEventListener('resize', passeGroesseAn);
   beruehrung.addEventListener('change', passeGroesseAn);
+  halteAntwortSichtbar(liste);
 
   erzeugeProgramm(seite);
   // The picture area is drawn as the window first shows, whatever the start brings.

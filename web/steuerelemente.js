@@ -9,6 +9,7 @@ export const fensterElement = document.getElementById('fenster');
 // one placed in the window (the same but for the check box, a label around its box).
 const elemente = [];
 const platziert = [];
+const arten = [];
 let leinwand = null;
 // The controls that take the focus, in tab order.
 export const tabFolge = [];
@@ -100,6 +101,7 @@ function baue(fenster, s, index) {
   }
   elemente[index] = element;
   platziert[index] = aussen;
+  arten[index] = s.art;
   // A click by mouse, or by Space as the browser makes it, runs the control's step.
   const ereignis = modul.Ereignis;
   if (s.ereignis !== ereignis.Endkurs && s.ereignis !== ereignis.Keines) {
@@ -111,7 +113,7 @@ function baue(fenster, s, index) {
 // Builds the window's client area, `fenster` as the core describes it, with the controls of
 // `liste`.
 export function baueFenster(fenster, liste) {
-  fensterElement.setAttribute('aria-label', alsText(fenster.caption));
+  document.getElementById('ueberschrift').textContent = alsText(fenster.caption);
   fensterElement.style.width = `${fenster.clientBreite}px`;
   fensterElement.style.height = `${fenster.clientHoehe}px`;
   for (const [index, s] of liste.entries()) {
@@ -130,6 +132,9 @@ export function baueFenster(fenster, liste) {
 // and events, and the index of such an element (-1 for another).
 export const element = (index) => elemente[index];
 export const indexVon = (element) => elemente.indexOf(element);
+
+// Control `index` is a label: plain text, which a screen reader reads as it stands.
+export const istBeschriftung = (index) => arten[index] === modul.Art.Label;
 
 // ---- Texts and states ----------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 //                                heading TAB turn TAB picture file TAB correct heading
 //   kern_nativ bild FILE         the picture as the window loads and draws it: "ok WIDTH HEIGHT",
 //                                or the error box's text
+//   kern_nativ antwort SEED MS TEXT  the first task from the seed answered with TEXT after MS
+//                                milliseconds: the verdict box's text, or the error box's
 
 #include "exercise/Uebung.h"
 #include "form/Regeln.h"
@@ -25,7 +27,8 @@ using pruefung::Utf8;
 // The clock of a run seeded with a given time of day.
 struct Saatuhr : Uhr {
     std::uint32_t saat = 0;
-    std::uint32_t GetTickCount() override { return 0; }
+    std::uint32_t ticks = 0;
+    std::uint32_t GetTickCount() override { return ticks; }
     std::uint32_t MillisekundenSeitMitternachtUtc() override { return saat; }
 };
 
@@ -37,7 +40,8 @@ struct Notiz : AufgabenAnzeige {
     void LadeKursbild(std::int32_t grad, const std::string& richtung) override {
         datei = KursbildDatei(grad, richtung);
     }
-    std::string LiesEndkurs() override { return {}; }
+    std::string LiesEndkurs() override { return endkurs; }
+    std::string endkurs;
 };
 
 void Aufgaben(std::uint32_t saat, int anzahl) {
@@ -52,6 +56,23 @@ void Aufgaben(std::uint32_t saat, int anzahl) {
         const Uebungszustand& z = uebung.Zustand();
         std::printf("%s\t%s\t%s\t%d\n", Utf8(notiz.kurs).c_str(), Utf8(notiz.wendung).c_str(),
                     notiz.datei.c_str(), RichtigerKurs(z.AktKurs, z.Veraenderung, z.Richtung));
+    }
+}
+
+void Antwort(std::uint32_t saat, std::uint32_t dauer, const std::string& text) {
+    Saatuhr uhr;
+    uhr.saat = saat;
+    SystemZufall zufall;
+    Uebung uebung(uhr, zufall);
+    uebung.Randomize();
+    Notiz notiz;
+    uebung.NeueZahlen(notiz);
+    uhr.ticks = dauer;
+    notiz.endkurs = text;
+    try {
+        std::printf("%s\n", Utf8(uebung.PruefeAntwort(notiz)).c_str());
+    } catch (...) {
+        std::printf("%s\n", Utf8(form::Fehlertext(std::current_exception())).c_str());
     }
 }
 
@@ -75,6 +96,11 @@ int main(int argc, char** argv) {
             Aufgaben(std::uint32_t(std::strtoul(argv[2], nullptr, 10)), std::atoi(argv[3]));
             return 0;
         }
+        if (befehl == "antwort" && argc == 5) {
+            Antwort(std::uint32_t(std::strtoul(argv[2], nullptr, 10)),
+                    std::uint32_t(std::strtoul(argv[3], nullptr, 10)), argv[4]);
+            return 0;
+        }
         if (befehl == "bild" && argc == 3) {
             Bild(argv[2]);
             return 0;
@@ -83,6 +109,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kern_nativ: %s\n", e.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: kern_nativ aufgaben SEED N | bild FILE\n");
+    std::fprintf(stderr, "usage: kern_nativ aufgaben SEED N | antwort SEED MS TEXT | bild FILE\n");
     return 2;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser site as a user does (script/web) and gets the tests' Playwright from npm at
-# the version package-lock.json pins; then checks what was built: a static site with index.html
+# Builds the browser site as a user does (script/web) and gets the tests' packages from npm at
+# the versions package-lock.json pins; then checks what was built: a static site with index.html
 # at its root and the module, the icons, the font, the pictures, the manifest and the service
 # worker beside it, nothing else; the files named by their content, and each one that compresses
 # beside its brotli and gzip forms.
@@ -15,10 +15,10 @@ fehler() {
 
 script/web
 
-# Playwright drives Debian's Chromium; WENDARO_NODE is the node the tests run with (20 or later,
-# see script/node.sh).
+# The tests drive Debian's browsers with packages from npm; WENDARO_NODE is the node they run with
+# (20 or later, see script/node.sh).
 source script/node.sh
-wendaro_playwright "${WENDARO_NODE:-$(wendaro_node)}"
+wendaro_testpakete_web "${WENDARO_NODE:-$(wendaro_node)}"
 
 # The module, the scripts (but the service worker), the stylesheets and the fonts are named by
 # the first eight hex digits of their content's SHA-256: listed here by their plain names.

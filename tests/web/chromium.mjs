@@ -23,20 +23,29 @@ export const TYPEN = {
   '.json': 'application/json',
 };
 
+// The command-line switches of every run: as root without a sandbox, nothing in the background.
+export const SCHALTER = [
+  '--no-sandbox',
+  '--headless',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
 // `weitere`: more command-line switches for this run.
 export function starteChromium(weitere = []) {
-  return chromium.launch({
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: [...SCHALTER, ...weitere] });
+}
+
+// Chromium with the profile in `ordner` kept, as a user's is (a private context never offers to
+// install a site); resolves to its one context.
+export function starteChromiumMitProfil(ordner, optionen = {}) {
+  return chromium.launchPersistentContext(ordner, {
     executablePath: '/usr/bin/chromium',
-    args: [
-      '--no-sandbox',
-      '--headless',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-      ...weitere,
-    ],
+    args: SCHALTER,
+    ...optionen,
   });
 }

@@ -11,8 +11,8 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import { starteChromium } from './chromium.mjs';
+import { geteilteTastentabelle } from './tasten.mjs';
 import {
   aufgaben,
   djpegVon,
@@ -29,8 +29,6 @@ import {
   zeilen,
   zeitFuer,
 } from './gemeinsam.mjs';
-
-const hier = path.dirname(fileURLToPath(import.meta.url));
 
 const zugangstexte = process.env.ZUGANGSTEXTE;
 
@@ -209,58 +207,6 @@ test("the task's picture in the canvas is djpeg's decoding of its file", async (
     await kontext.close();
   }
 });
-
-// The key table the desktop programs' tests share (tests/support/tasten.tabelle): the rows that
-// hold for the Linux program hold for the page too. Its keys are xdotool's names; Playwright's are
-// these.
-const TASTENNAMEN = {
-  Return: 'Enter',
-  KP_Enter: 'NumpadEnter',
-  BackSpace: 'Backspace',
-  KP_Delete: 'Delete',
-  Left: 'ArrowLeft',
-  Right: 'ArrowRight',
-  Up: 'ArrowUp',
-  Down: 'ArrowDown',
-  Prior: 'PageUp',
-  Next: 'PageDown',
-  Shift_L: 'Shift',
-  Control_L: 'Control',
-  Alt_L: 'Alt',
-  space: 'Space',
-  minus: '-',
-  plus: '+',
-  comma: ',',
-  period: '.',
-  slash: '/',
-  bracketleft: '[',
-  KP_Add: 'NumpadAdd',
-  KP_Divide: 'NumpadDivide',
-};
-const MODIFIKATOREN = { shift: 'Shift', ctrl: 'Control', alt: 'Alt' };
-
-function playwrightTaste(xdotool) {
-  const teile = xdotool.split('+');
-  const taste = teile.pop();
-  const name = TASTENNAMEN[taste] ?? taste;
-  return [...teile.map((m) => MODIFIKATOREN[m]), name].join('+');
-}
-
-function geteilteTastentabelle() {
-  const zeilen_ = readFileSync(path.join(hier, '../support/tasten.tabelle'), 'utf8').split('\n');
-  const tabelle = [];
-  for (const zeile of zeilen_) {
-    if (/^\s*(#|$)/.test(zeile)) {
-      continue;
-    }
-    const [wo, ...rest] = zeile.split('|');
-    if (wo.trim() === 'beide' || wo.trim() === 'linux') {
-      const [element, vorher, tasten, toene, kaesten, nachher] = rest.map((t) => t.trim());
-      tabelle.push({ element, vorher, tasten: tasten.split(/\s+/).map(playwrightTaste), toene, kaesten, nachher });
-    }
-  }
-  return tabelle;
-}
 
 // The page's own rows, in Playwright's names: text:X is X typed without a key of its own, as a
 // phone's keyboard or an input method types it; "Fenster" is the window with none of its
@@ -539,18 +485,30 @@ async function zugang(kontext, seite, selektor) {
 test('the accessibility tree: names and descriptions, the live region, the dialogs', async () => {
   const { kontext, seite } = await oeffne();
   try {
-    // Every control says what the core's description of the window says for the task on show.
+    // Every control says what the core's description of the window says for the task on show;
+    // a label is text, heard as it stands, with no name of its own (its role takes none).
+    const arten = new Map(fakten.kSteuerelemente.map((name) => [name, fakten.kArt[name]]));
     const pruefe = async () => {
       const kurs = await text(seite, 'AktKursLabel');
       const wendung = await text(seite, 'AndersKurslabel');
       for (const zeile of zeilen(execFileSync(zugangstexte, [kurs, wendung], { encoding: 'utf8' }))) {
         const [name, zugangName, beschreibung] = zeile.split('\t');
         const knoten = await zugang(kontext, seite, `#${name}`);
-        assert.equal(knoten.name, zugangName, `${name}: name`);
+        if (arten.get(name) === 'Label') {
+          assert.equal(await seite.getAttribute(`#${name}`, 'aria-label'), null, `${name}: no name of its own`);
+          assert.equal(knoten.name, '', `${name}: name`);
+          assert.notEqual(await text(seite, name), '', `${name}: text`);
+        } else {
+          assert.equal(knoten.name, zugangName, `${name}: name`);
+        }
         assert.equal(knoten.beschreibung, beschreibung ?? '', `${name}: description`);
       }
       return (await zugang(kontext, seite, '#EndkursEdit')).beschreibung;
     };
+    // The page's one heading, of level one, is the window's caption.
+    const ueberschrift = await zugang(kontext, seite, 'h1');
+    assert.deepEqual([ueberschrift.rolle, ueberschrift.level, ueberschrift.name], ['heading', 1, fakten.kCaption]);
+    assert.equal(await seite.locator('h1, h2, h3, h4, h5, h6').count(), 1);
     const feld = await zugang(kontext, seite, '#EndkursEdit');
     assert.equal(feld.rolle, 'textbox');
     assert.equal(feld.focused, true);

@@ -1,0 +1,32 @@
+// The browser tests' driver for Chromium: Debian's, through Playwright (../chromium.mjs).
+
+import { starteChromium } from '../chromium.mjs';
+
+export async function starte() {
+  const browser = await starteChromium();
+  return {
+    name: 'Chromium',
+    version: browser.version(),
+    // What this driver cannot hear of the page: nothing.
+    grenzen: [],
+    // Told as they come up: nothing.
+    hinweise: [],
+    async neueSeite({ breite = 800, hoehe = 600 } = {}) {
+      const kontext = await browser.newContext({ viewport: { width: breite, height: hoehe } });
+      const seite = await kontext.newPage();
+      const meldungen = [];
+      seite.on('console', (m) => meldungen.push({ art: m.type(), text: m.text() }));
+      seite.on('pageerror', (e) => meldungen.push({ art: 'uncaught', text: String(e) }));
+      return {
+        geheZu: (url) => seite.goto(url),
+        werte: (quelle, argumente) =>
+          seite.evaluate(([q, a]) => (0, eval)(`(${q})`)(...a), [quelle, argumente]),
+        taste: (taste) => seite.keyboard.press(taste),
+        klickeBei: (x, y) => seite.mouse.click(x, y),
+        meldungen: () => meldungen,
+        schliesse: () => kontext.close(),
+      };
+    },
+    schliesse: () => browser.close(),
+  };
+}
