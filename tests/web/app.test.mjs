@@ -7,7 +7,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -18,6 +18,7 @@ import {
   djpegVon,
   fakten,
   gebaut,
+  naechsterBau,
   geschirmt,
   gleichesBild,
   muster,
@@ -33,7 +34,6 @@ import {
 const hier = path.dirname(fileURLToPath(import.meta.url));
 const quelle = path.resolve(hier, '../..');
 
-const cmake = process.env.CMAKE ?? 'cmake';
 const version = readFileSync(path.join(quelle, 'CMakeLists.txt'), 'utf8').match(/project\(Wendaro VERSION (\S+)/)[1];
 
 // The page's seed is the time of day; this one's first tasks show different pictures.
@@ -219,15 +219,7 @@ test("a new build's files replace the old cache at the next visit", async () => 
   try {
     const [alt] = Object.keys(await gehalten(seite));
     // The next build: one changed script, the worker written anew as the build does.
-    cpSync(site, neu, { recursive: true });
-    appendFileSync(path.join(neu, gebaut('start.js')), "\ndocument.documentElement.dataset.neuerBau = '';\n");
-    execFileSync(cmake, [
-      `-DCMAKE_INSTALL_PREFIX=${neu}`,
-      `-Dwendaro_sw_vorlage=${path.join(quelle, 'web/sw.js.in')}`,
-      `-Dwendaro_version=${version}`,
-      '-P',
-      path.join(quelle, 'web/Ausliefern.cmake'),
-    ]);
+    naechsterBau(neu);
     wurzel = neu;
 
     // This visit still shows the old build, from its cache, and fetches the new one.

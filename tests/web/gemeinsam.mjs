@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { appendFileSync, cpSync, readFileSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import { TYPEN } from './chromium.mjs';
@@ -166,4 +166,20 @@ export async function stehtWieLayout(seite, wo = '') {
       assert.deepEqual([b, h], [Number(breite), Number(hoehe)], `${name}${wo}: size`);
     }
   }
+}
+
+// The next build, as a deploy brings it: `site` copied to `neu` with its entry script changed, so
+// named anew, and the site put together again as the build does (web/Ausliefern.cmake).
+export function naechsterBau(neu) {
+  const quelle = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+  const version = readFileSync(path.join(quelle, 'CMakeLists.txt'), 'utf8').match(/project\(Wendaro VERSION (\S+)/)[1];
+  cpSync(site, neu, { recursive: true });
+  appendFileSync(path.join(neu, gebaut('start.js')), "\ndocument.documentElement.dataset.neuerBau = '';\n");
+  execFileSync(process.env.CMAKE ?? 'cmake', [
+    `-DCMAKE_INSTALL_PREFIX=${neu}`,
+    `-Dwendaro_sw_vorlage=${path.join(quelle, 'web/sw.js.in')}`,
+    `-Dwendaro_version=${version}`,
+    '-P',
+    path.join(quelle, 'web/Ausliefern.cmake'),
+  ]);
 }

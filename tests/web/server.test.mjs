@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, symlinkSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, symlinkSync } from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import { tmpdir } from 'node:os';
@@ -16,12 +16,10 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { starteChromium } from './chromium.mjs';
-import { aufgaben, gebaut, SAAT, site, zeitFuer } from './gemeinsam.mjs';
+import { aufgaben, gebaut, naechsterBau, SAAT, site, zeitFuer } from './gemeinsam.mjs';
 
 const hier = path.dirname(fileURLToPath(import.meta.url));
 const quelle = path.resolve(hier, '../..');
-const cmake = process.env.CMAKE ?? 'cmake';
-const version = readFileSync(path.join(quelle, 'CMakeLists.txt'), 'utf8').match(/project\(Wendaro VERSION (\S+)/)[1];
 
 // What each kind of file is sent as; a file without an ending is the font's licence.
 const TYP = {
@@ -264,15 +262,7 @@ test('a first visit, compressed; a reload without the network; the next build pi
 
     // The next build: the entry script changed, so named anew, and the site put together again
     // as the build does; nginx serves it from now on.
-    cpSync(site, neu, { recursive: true });
-    appendFileSync(path.join(neu, einstieg(site)), "\ndocument.documentElement.dataset.neuerBau = '';\n");
-    execFileSync(cmake, [
-      `-DCMAKE_INSTALL_PREFIX=${neu}`,
-      `-Dwendaro_sw_vorlage=${path.join(quelle, 'web/sw.js.in')}`,
-      `-Dwendaro_version=${version}`,
-      '-P',
-      path.join(quelle, 'web/Ausliefern.cmake'),
-    ]);
+    naechsterBau(neu);
     assert.notEqual(einstieg(neu), einstieg(site));
     zeigeAuf(neu);
 
