@@ -117,6 +117,19 @@ async function grundDesModuls(adresse) {
   return WebAssembly.validate(bytes) ? 'wasm-fehlt' : 'wasm-kaputt';
 }
 
+// The compiled module: as index.html began to compile it while its bytes came, or, where that
+// failed (a server that sends it with another type), from its bytes once they are all here.
+function kompiliere(adresse) {
+  const frueh = window.wendaroWasm ?? Promise.reject(new Error('not compiled ahead'));
+  return frueh.catch(async () => {
+    const antwort = await fetch(adresse, { credentials: 'same-origin' });
+    if (!antwort.ok) {
+      throw new Error(`${adresse}: ${antwort.status}`);
+    }
+    return WebAssembly.compile(await antwort.arrayBuffer());
+  });
+}
+
 async function ladeKern() {
   if (typeof WebAssembly !== 'object') {
     throw new Startfehler('browser');
@@ -130,7 +143,18 @@ async function ladeKern() {
   // The build names the WebAssembly by its content; the page's import map knows the name.
   const adresse = (datei) => import.meta.resolve(`./${datei}`);
   try {
-    return await Wendaro({ locateFile: adresse, wendaroBilder: kursbilder });
+    const kompiliert = kompiliere(adresse('wendaro.wasm'));
+    let instanziert;
+    const geladen = Wendaro({
+      locateFile: adresse,
+      wendaroBilder: kursbilder,
+      instantiateWasm(importe, fertig) {
+        instanziert = kompiliert.then(async (m) => fertig(await WebAssembly.instantiate(m, importe), m));
+        return {};
+      },
+    });
+    // A module that does not compile or link fails here; the toolchain's own promise would wait.
+    return (await Promise.all([instanziert, geladen]))[1];
   } catch (fehler) {
     throw new Startfehler(await grundDesModuls(adresse('wendaro.wasm')), fehler);
   }
@@ -140,6 +164,8 @@ async function ladeKern() {
 
 async function starte() {
   setzeModul(await ladeKern());
+  // Marks for a trace of the start (the browser's performance timeline).
+  performance.mark('wendaro:kern');
   fenster = ausKern(modul.fenster());
   beschrifteKaesten(alsText(fenster.titel), alsText(fenster.ok));
   const liste = ausKern(modul.steuerelemente());
@@ -148,6 +174,7 @@ async function starte() {
   startfehler.hidden = true;
   document.documentElement.classList.remove('startet');
   bindeTasten(liste);
+  performance.mark('wendaro:fenster');
   passeGroesseAn();
   window.addEventListener('resize', passeGroesseAn);
   beruehrung.addEventListener('change', passeGroesseAn);
@@ -163,6 +190,7 @@ async function starte() {
   // The first task's picture is on its way now, the core waiting for it; the others come after.
   const start = kern(() => programm.start());
   holeVoraus(bilder);
+  performance.mark('wendaro:start');
   // The window is up; a box at start may still be open.
   document.documentElement.dataset.bereit = '';
   await start;
