@@ -117,19 +117,6 @@ async function grundDesModuls(adresse) {
   return WebAssembly.validate(bytes) ? 'wasm-fehlt' : 'wasm-kaputt';
 }
 
-// The compiled module: as index.html began to compile it while its bytes came, or, where that
-// failed (a server that sends it with another type), from its bytes once they are all here.
-function kompiliere(adresse) {
-  const frueh = window.wendaroWasm ?? Promise.reject(new Error('not compiled ahead'));
-  return frueh.catch(async () => {
-    const antwort = await fetch(adresse, { credentials: 'same-origin' });
-    if (!antwort.ok) {
-      throw new Error(`${adresse}: ${antwort.status}`);
-    }
-    return WebAssembly.compile(await antwort.arrayBuffer());
-  });
-}
-
 async function ladeKern() {
   if (typeof WebAssembly !== 'object') {
     throw new Startfehler('browser');
@@ -143,18 +130,7 @@ async function ladeKern() {
   // The build names the WebAssembly by its content; the page's import map knows the name.
   const adresse = (datei) => import.meta.resolve(`./${datei}`);
   try {
-    const kompiliert = kompiliere(adresse('wendaro.wasm'));
-    let instanziert;
-    const geladen = Wendaro({
-      locateFile: adresse,
-      wendaroBilder: kursbilder,
-      instantiateWasm(importe, fertig) {
-        instanziert = kompiliert.then(async (m) => fertig(await WebAssembly.instantiate(m, importe), m));
-        return {};
-      },
-    });
-    // A module that does not compile or link fails here; the toolchain's own promise would wait.
-    return (await Promise.all([instanziert, geladen]))[1];
+    return await Wendaro({ locateFile: adresse, wendaroBilder: kursbilder });
   } catch (fehler) {
     throw new Startfehler(await grundDesModuls(adresse('wendaro.wasm')), fehler);
   }
