@@ -174,6 +174,8 @@ async function ladeKern() {
 
 async function starte() {
   setzeModul(await ladeKern());
+  // Marks for a trace of the start (the browser's performance timeline).
+  performance.mark('wendaro:kern');
   fenster = ausKern(modul.fenster());
   beschrifteKaesten(alsText(fenster.titel), alsText(fenster.ok));
   const liste = ausKern(modul.steuerelemente());
@@ -182,6 +184,7 @@ async function starte() {
   startfehler.hidden = true;
   document.documentElement.classList.remove('startet');
   bindeTasten(liste);
+  performance.mark('wendaro:fenster');
   passeGroesseAn();
   window.addEventListener('resize', passeGroesseAn);
   beruehrung.addEventListener('change', passeGroesseAn);
@@ -198,6 +201,7 @@ async function starte() {
   // The first task's picture is on its way now, the core waiting for it; the others come after.
   const start = kern(() => programm.start());
   holeVoraus(bilder);
+  performance.mark('wendaro:start');
   // The window is up; a box at start may still be open.
   document.documentElement.dataset.bereit = '';
   await start;

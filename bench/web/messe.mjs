@@ -280,9 +280,9 @@ const tabelle = (...spalten) => zeilen.push(`| ${spalten.join(' | ')} |`);
 const besuch = await ersterBesuch({ serviceWorker: true });
 const ohneWorker = await ersterBesuch({ serviceWorker: false });
 const summe = (antworten) => antworten.reduce((s, e) => s + e.bytes, 0);
-notiere('First visit, with the service worker: path, status, bytes sent, gzip');
+notiere('First visit, with the service worker: path, status, bytes sent, encoding');
 for (const e of besuch) {
-  notiere(`  ${e.pfad} ${e.status} ${e.bytes} ${e.gzip ? 'gzip' : ''}`);
+  notiere(`  ${e.pfad} ${e.status} ${e.bytes} ${e.br ? 'br' : e.gzip ? 'gzip' : ''}`);
 }
 const nachArt = (antworten, muster) => summe(antworten.filter((e) => muster.test(e.pfad)));
 
@@ -434,7 +434,7 @@ zeilen.push(
 );
 const ersterBesuchBytes = summe(besuch);
 tabelle(
-  '**First visit: all the server sends, gzip, with the service worker filling its cache**',
+  '**First visit: all the server sends, brotli where the browser takes it, with the service worker filling its cache**',
   `${kib(ersterBesuchBytes)} KiB`,
   '—',
   '—',

@@ -1,17 +1,18 @@
 // A small static web server for the browser figures, sending files as a common web server does:
-// gzip (level 6) for everything that compresses, not for JPEG and PNG; an ETag with every answer,
+// brotli (quality 11, as the build precompresses) where the browser takes it, else gzip (level
+// 6), for everything that compresses, not for JPEG, PNG and WOFF2; an ETag with every answer,
 // a 304 for a revalidation that matches; "no-cache", so that the browser asks again each time.
 // Every file is read and compressed once, at start, so that both pages are served alike and
 // nothing is compressed while a figure is taken.
 //   node server.mjs PORT MOUNT=FOLDER[,FOLDER...] ...
 // serves /MOUNT/PATH from the first FOLDER that holds PATH. Each answer goes to stdout as one
-// line of JSON: {pfad, status, bytes (headers and body as sent), gzip}.
+// line of JSON: {pfad, status, bytes (headers and body as sent), gzip, br}.
 
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 import { TYPEN } from '../../tests/web/chromium.mjs';
 const KOMPRIMIERT = new Set(['.png', '.jpg', '.woff2']);
@@ -41,6 +42,9 @@ function lies(einhaengung, ordner, unter = '') {
       etag: `"${createHash('sha256').update(inhalt).digest('hex').slice(0, 20)}"`,
       inhalt,
       gzip: KOMPRIMIERT.has(endung) ? null : gzipSync(inhalt, { level: 6 }),
+      br: KOMPRIMIERT.has(endung)
+        ? null
+        : brotliCompressSync(inhalt, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: inhalt.length } }),
     };
     dateien.set(pfad, datei);
     // The site names its stylesheets and fonts by their content (wendaro.1234abcd.css); the
@@ -68,13 +72,15 @@ const server = http.createServer((anfrage, antwort) => {
   }
   const datei = dateien.get(pfad);
   let gzip = false;
+  let br = false;
   if (!datei) {
     antwort.writeHead(404, { 'content-length': 0 }).end();
   } else if (anfrage.headers['if-none-match'] === datei.etag) {
     antwort.writeHead(304, { etag: datei.etag, 'cache-control': 'no-cache' }).end();
   } else {
-    gzip = datei.gzip !== null && /\bgzip\b/.test(anfrage.headers['accept-encoding'] ?? '');
-    const koerper = gzip ? datei.gzip : datei.inhalt;
+    br = datei.br !== null && /\bbr\b/.test(anfrage.headers['accept-encoding'] ?? '');
+    gzip = !br && datei.gzip !== null && /\bgzip\b/.test(anfrage.headers['accept-encoding'] ?? '');
+    const koerper = br ? datei.br : gzip ? datei.gzip : datei.inhalt;
     const kopf = {
       'content-type': datei.typ,
       'content-length': koerper.length,
@@ -84,15 +90,15 @@ const server = http.createServer((anfrage, antwort) => {
     if (datei.gzip !== null) {
       kopf.vary = 'Accept-Encoding';
     }
-    if (gzip) {
-      kopf['content-encoding'] = 'gzip';
+    if (br || gzip) {
+      kopf['content-encoding'] = br ? 'br' : 'gzip';
     }
     antwort.writeHead(200, kopf);
     antwort.end(anfrage.method === 'HEAD' ? undefined : koerper);
   }
   antwort.on('finish', () => {
     const bytes = anfrage.socket.bytesWritten - vorher;
-    process.stdout.write(`${JSON.stringify({ pfad, status: antwort.statusCode, bytes, gzip })}\n`);
+    process.stdout.write(`${JSON.stringify({ pfad, status: antwort.statusCode, bytes, gzip, br })}\n`);
   });
 });
 server.keepAliveTimeout = 60_000;

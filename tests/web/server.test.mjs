@@ -239,6 +239,11 @@ test('a first visit, compressed; a reload without the network; the next build pi
       }
       const angeboten = (await a.request().allHeaders())['accept-encoding'] ?? '';
       const kopf = await a.allHeaders();
+      // A picture the page fetches once the worker's install has stored it is the server's 304
+      // to a revalidation, which the browser reports as its cached 200: nothing the server sent.
+      if ((await a.request().sizes()).responseBodySize === 0 && datei.startsWith('img/')) {
+        continue;
+      }
       assert.equal(a.status(), 200, datei);
       assert.equal(kopf['content-type'], TYP[path.extname(datei)], `${datei}: type`);
       if (!SCHON_GEPACKT.has(path.extname(datei))) {
