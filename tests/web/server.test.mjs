@@ -232,11 +232,6 @@ test('a first visit, compressed; a reload without the network; the next build pi
     const geladen = new Set();
     for (const a of antworten.filter((x) => x.url().startsWith(basis) && !x.fromServiceWorker())) {
       const datei = a.url().slice(basis.length) || 'index.html';
-      // A file both the worker and the page fetch comes whole once; the second time the HTTP
-      // cache revalidates it, and a 304 carries no type.
-      if (geladen.has(datei)) {
-        continue;
-      }
       const angeboten = (await a.request().allHeaders())['accept-encoding'] ?? '';
       const kopf = await a.allHeaders();
       // A picture the page fetches once the worker's install has stored it is the server's 304
