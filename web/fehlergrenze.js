@@ -40,6 +40,9 @@ export function erzeugeProgramm(seite) {
 
 // Runs `aufruf` into the core now, or later when a box is open; the result is the core's, a
 // promise when it opened a box, undefined when it had to wait.
+// Whether a call into the core is suspended (a box open, or a picture on its way).
+export const kernWartet = () => beschaeftigt;
+
 export function kern(aufruf) {
   if (kernKaputt) {
     return undefined;

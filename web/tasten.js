@@ -2,7 +2,7 @@
 // and key filter; Enter on a control as the core's rule says; Tab round the window; the window's
 // own keys.
 
-import { kern, modul, programm, sicher } from './fehlergrenze.js';
+import { kern, kernWartet, modul, programm, sicher } from './fehlergrenze.js';
 import { element, fensterElement, tabFolge } from './steuerelemente.js';
 import { alsBytes, alsText } from './zeichensatz.js';
 
@@ -52,6 +52,13 @@ function bindeFeld(index, feld) {
       if (e.isComposing || e.keyCode === 229) {
         return; // an input method's key: its text comes, and is filtered, as it is committed
       }
+      if (kernWartet() && e.key !== 'Tab') {
+        // The core waits for the task's picture: the key is dealt with in its turn once the core
+        // is back, as typed ahead, rather than lost or let in unfiltered.
+        e.preventDefault();
+        kern(spaeter(index, feld, e));
+        return;
+      }
       // What the key types is the core's rule; -1 for nothing.
       const byte = getippt(e);
       const ergebnis = kern(() => programm.taste(index, e.keyCode, byte));
@@ -90,6 +97,17 @@ function bindeFeld(index, feld) {
         return;
       }
       e.preventDefault();
+      if (kernWartet()) {
+        // Typed while the core waits for a picture: filtered and put in once it is back.
+        const text = e.data;
+        kern(() => {
+          const durch = filtere(index, text);
+          if (durch) {
+            feld.setRangeText(durch, feld.selectionStart, feld.selectionEnd, 'end');
+          }
+        });
+        return;
+      }
       const durch = filtere(index, e.data);
       if (durch) {
         feld.setRangeText(durch, feld.selectionStart, feld.selectionEnd, 'end');
@@ -117,6 +135,29 @@ function bindeFeld(index, feld) {
       }
     }),
   );
+}
+
+// The key press `e` in the field, handled later, when the core is free: what it types goes
+// through the key-down step and the key filter, and what passes goes in at the caret. A key that
+// types nothing only edits or moves, which the browser can no longer do for it later: it is
+// dropped. The result is the core's, a promise when the key opened a box.
+function spaeter(index, feld, e) {
+  const taste = alsBytes(e.key);
+  const { keyCode, ctrlKey, altKey, metaKey } = e;
+  const altGr = e.getModifierState('AltGraph');
+  return () => {
+    const byte = modul.getippt(taste, ctrlKey, altKey, metaKey, altGr);
+    const ergebnis = programm.taste(index, keyCode, byte);
+    if (byte < 0 || typeof ergebnis !== 'number' || ergebnis <= 0) {
+      return ergebnis;
+    }
+    if (ergebnis === 8) {
+      loescheZurueck(feld);
+    } else if (modul.druckbar(ergebnis)) {
+      feld.setRangeText(alsText(Uint8Array.of(ergebnis)), feld.selectionStart, feld.selectionEnd, 'end');
+    }
+    return ergebnis;
+  };
 }
 
 // Deletes the selection, or else the character before the caret.

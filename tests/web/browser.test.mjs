@@ -431,6 +431,9 @@ const FAELLE = [
   },
   {
     name: 'offline after one visit: with the server gone, the page, a task, its picture and a verdict',
+    // The first visit's page may still be fetching pictures ahead as the server goes; the page
+    // lets such a fetch fail, to be tried again when its task comes, but Firefox reports it.
+    erlaubt: /^Error: Failed to load .*\/img\/[^/]+\.jpg.*ServiceWorker/,
     async lauf(t, seite, { server, basis }) {
       await warte(seite, 'the service worker', () => navigator.serviceWorker?.controller);
       server.schliesse();

@@ -58,7 +58,7 @@ after(async () => {
 // Opens the page with the clock's date fixed at the seed's time of day (so the tasks are known);
 // `pausiert` stops the page's clock as well, to move it by hand. Tones and boxes are noted from
 // outside the page: every tone started and every dialog shown.
-async function oeffne({ saat = SAAT, dpr = 1, pausiert = false, ersetzungen = {}, vorher } = {}) {
+async function oeffne({ saat = SAAT, dpr = 1, pausiert = false, ersetzungen = {}, vorher, bilderHalten } = {}) {
   ersetzt.clear();
   for (const [datei, e] of Object.entries(ersetzungen)) {
     ersetzt.set(datei, e);
@@ -97,6 +97,13 @@ async function oeffne({ saat = SAAT, dpr = 1, pausiert = false, ersetzungen = {}
   });
   if (vorher) {
     await kontext.addInitScript(vorher);
+  }
+  if (bilderHalten) {
+    // The pictures come only once the promise settles.
+    await kontext.route('**/img/*.jpg', async (weg) => {
+      await bilderHalten;
+      await weg.continue();
+    });
   }
   const seite = await kontext.newPage();
   const fehler = [];
@@ -439,6 +446,29 @@ test('a picture missing for a later task: its error box when that task comes, no
     const b = await beobachtet(seite);
     assert.deepEqual(b.kaesten, Array(j - k).fill('kasten fehler'));
     assert.deepEqual(b.synchron, []);
+    assert.deepEqual(fehler, []);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test('keys typed while the core waits for the picture go in once it came: filtered, in order', async () => {
+  let lassen;
+  const bilderHalten = new Promise((r) => {
+    lassen = r;
+  });
+  const { kontext, seite, fehler } = await oeffne({ bilderHalten });
+  try {
+    assert.equal(await fokus(seite), 'EndkursEdit');
+    await seite.keyboard.type('1x2');
+    await seite.keyboard.press('Backspace');
+    await seite.keyboard.type('3');
+    // Nothing went in unfiltered meanwhile.
+    assert.equal(await seite.inputValue('#EndkursEdit'), '');
+    lassen();
+    gleichesBild(await leinwand(seite), djpegVon(aufgaben(SAAT, 1)[0].datei), 'the first picture');
+    await seite.waitForFunction(() => document.getElementById('EndkursEdit').value === '13');
+    assert.deepEqual((await beobachtet(seite)).toene.length, 1, 'one tone, for the x');
     assert.deepEqual(fehler, []);
   } finally {
     await kontext.close();
