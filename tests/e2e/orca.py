@@ -5,15 +5,12 @@ says is read from its debug output; each task it names is checked against the co
 the verdict that follows, whose text is the one fensterdaten prints.
    orca.py PROGRAM WORKING_FOLDER FENSTERDATEN   (on a private session bus, with DISPLAY set)"""
 
-import os
-import pty
 import re
-import select
 import subprocess
 import sys
-import time
 
 import fensterdaten
+from orca_gemeinsam import Orca, endkurs, xdotool
 
 programm, lauf = sys.argv[1], sys.argv[2]
 fakten = fensterdaten.lies(sys.argv[3])
@@ -27,69 +24,6 @@ URTEIL = re.compile("(" + fensterdaten.muster(RICHTIG) + "|" +
                     fensterdaten.muster(ZEIT.split("{Zeit}")[0]))
 
 
-def fehler(text):
-    print("FAIL: " + text, file=sys.stderr)
-    print("Orca said:\n  " + "\n  ".join(orca.gesagt), file=sys.stderr)
-    sys.exit(1)
-
-
-class Orca:
-    """Orca with its debug output on a terminal of ours, where Python writes it line by line; a
-    file would hold the last lines back until more came."""
-
-    def __init__(self):
-        self.leser, schreiber = pty.openpty()
-        self.prozess = subprocess.Popen(
-            ["orca", "--debug-file", "/dev/stdout"], stdin=subprocess.DEVNULL,
-            stdout=schreiber, stderr=subprocess.DEVNULL)
-        os.close(schreiber)
-        self.rest = ""
-        self.gesagt = []  # every utterance so far
-
-    def lies(self, sekunden):
-        ende = time.monotonic() + sekunden
-        while (zeit := ende - time.monotonic()) > 0:
-            bereit, _, _ = select.select([self.leser], [], [], zeit)
-            if not bereit:
-                break
-            try:
-                daten = os.read(self.leser, 65536)
-            except OSError:
-                break
-            self.rest += daten.decode("utf-8", "replace").replace("\r", "")
-            # An utterance ends where Orca prints the voice after the closing quote.
-            while m := re.search(r"SPEECH OUTPUT: '(.*?)' ?\{", self.rest, re.S):
-                self.gesagt.append(m.group(1))
-                self.rest = self.rest[m.end():]
-
-    def warte(self, muster, was, ab=0, sekunden=60):
-        """The index of the first utterance from `ab` on that matches, and its match."""
-        ende = time.monotonic() + sekunden
-        while True:
-            for i in range(ab, len(self.gesagt)):
-                if m := re.search(muster, self.gesagt[i]):
-                    return i, m
-            if time.monotonic() > ende:
-                fehler(f"Orca did not say {was}")
-            self.lies(0.1)
-
-    def ende(self):
-        self.prozess.terminate()
-        try:
-            self.prozess.wait(10)
-        except subprocess.TimeoutExpired:
-            self.prozess.kill()
-
-
-def xdotool(*argumente):
-    subprocess.run(["xdotool", *argumente], check=True)
-
-
-def endkurs(kurs, grad, richtung):
-    ziel = (int(kurs) + (int(grad) if richtung == "rechts" else -int(grad))) % 360
-    return ziel or 360
-
-
 def pruefe_urteil(aufgabe, antwort, ab):
     """Submits, waits for the verdict and checks it against the task Orca named."""
     xdotool("key", "Return")
@@ -97,7 +31,7 @@ def pruefe_urteil(aufgabe, antwort, ab):
     richtig = endkurs(*aufgabe.groups())
     erwartet = RICHTIG if int(antwort) == richtig else FALSCH.replace("{Kurs}", str(richtig))
     if m.group(1) != erwartet:
-        fehler(f"Orca named the task {aufgabe.group(0)!r}, the verdict was {m.group(1)!r}")
+        orca.fehler(f"Orca named the task {aufgabe.group(0)!r}, the verdict was {m.group(1)!r}")
     orca.warte(r"^OK push button", "the verdict box's button", i)
 
 
@@ -129,7 +63,7 @@ try:
         orca.lies(1)
         genannt = [s for s in orca.gesagt[marke:] if AUFGABE.search(s)]
         if len(genannt) != 1:
-            fehler(f"after verdict {runde + 1} Orca named {len(genannt)} tasks: {genannt!r}")
+            orca.fehler(f"after verdict {runde + 1} Orca named {len(genannt)} tasks: {genannt!r}")
 
     # --- "Neue Aufgabe" with Space: the button keeps the focus, the task is said -------------
     xdotool("key", "Tab", "Tab")
@@ -139,14 +73,14 @@ try:
     i, neu = orca.warte(AUFGABE, "the task after Neue Aufgabe", marke)
     orca.lies(1)
     if len([s for s in orca.gesagt[marke:] if AUFGABE.search(s)]) != 1:
-        fehler("Orca named the task after Neue Aufgabe more than once")
+        orca.fehler("Orca named the task after Neue Aufgabe more than once")
     if neu.group(0) == aufgabe.group(0):
-        fehler(f"Neue Aufgabe: Orca named the old task {neu.group(0)!r}")
+        orca.fehler(f"Neue Aufgabe: Orca named the old task {neu.group(0)!r}")
     # Back in the field, which kept its answer: the field names the same task, the verdict fits.
     xdotool("key", "Tab", "Tab")
     i, im_feld = orca.warte(AUFGABE, "the field with the task", len(orca.gesagt))
     if im_feld.group(0) != neu.group(0):
-        fehler(f"the field says {im_feld.group(0)!r}, Orca announced {neu.group(0)!r}")
+        orca.fehler(f"the field says {im_feld.group(0)!r}, Orca announced {neu.group(0)!r}")
     pruefe_urteil(neu, antwort, len(orca.gesagt))
     print(f"orca: {len(orca.gesagt)} utterances, every task named once")
 finally:

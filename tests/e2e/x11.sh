@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Sourced by the end-to-end tests: a scratch folder whose processes end with the test, a display
-# of our own under a window manager, waiting for windows, closing boxes and the program.
+# of our own under a window manager, waiting for windows, closing boxes and the program, and Orca.
 
 arbeit=$(mktemp -d)
 pids=()
@@ -112,12 +112,18 @@ beende_mit_alt_f4() {
     [[ $status == 0 ]] || fehler "exit code $status"
 }
 
+# lauf_mit_bildern NAME: the scratch folder NAME with a copy of the pictures in $bilder, for the
+# program to run in.
+lauf_mit_bildern() {
+    mkdir -p "$arbeit/$1"
+    cp -r "$bilder" "$arbeit/$1/img"
+}
+
 # Starts the program in the scratch folder NAME with a copy of the pictures in $bilder, waits for
 # its window and activates it; sets prog and fenster. Its output goes to NAME.log.
 programm_starte() {
     local name=$1
-    mkdir -p "$arbeit/$name"
-    cp -r "$bilder" "$arbeit/$name/img"
+    lauf_mit_bildern "$name"
     (cd "$arbeit/$name" && exec "$programm") > "$arbeit/$name.log" 2>&1 &
     prog=$!
     pids+=("$prog")
@@ -139,4 +145,22 @@ glocken() { grep -c '^bell$' "$arbeit/glocke.txt" || true; }
 # Silent: ImageMagick's import rings the X bell otherwise, which the key tests count.
 foto() {
     [[ -n "${bildschirmfotos:-}" ]] && import -silent -window root "$bildschirmfotos/$1.png" || true
+}
+
+# orca_lauf SCRIPT ARGUMENT...: the Python script given, which starts Orca, on a session bus of
+# its own. Orca and the speech dispatcher it starts keep their settings in a home of their own.
+# Speech goes nowhere: ALSA's null device; Orca logs every utterance all the same.
+orca_lauf() {
+    export HOME="$arbeit/home" XDG_CONFIG_HOME="$arbeit/home/.config"
+    export XDG_DATA_HOME="$arbeit/home/.local/share" XDG_CACHE_HOME="$arbeit/home/.cache"
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" || return 1
+    printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\n' \
+        > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" || return 1
+    # The dispatcher Orca starts outlives its clients for a few seconds; it ends with the test.
+    trap 'kill "$(cat "$XDG_RUNTIME_DIR"/speech-dispatcher/pid/*.pid 2>/dev/null)" \
+              2>/dev/null || true
+          aufraeumen' EXIT
+    # Debian's Python, where python3-pyatspi and Orca live, whatever python3 comes first in PATH.
+    dbus-run-session -- /usr/bin/python3 "$@" \
+        2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon' -e 'keyEventError' >&2)
 }

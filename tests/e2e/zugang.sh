@@ -10,8 +10,7 @@ fensterdaten=$(readlink -f "$4")
 
 source "$(dirname "$0")/x11.sh"
 x11_starte || fehler "no X display with openbox"
-mkdir -p "$arbeit/lauf"
-cp -r "$bilder" "$arbeit/lauf/img"
+lauf_mit_bildern lauf
 
 # Debian's Python, where python3-pyatspi lives, whatever python3 comes first in PATH.
 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/zugang.py" "$programm" "$arbeit/lauf" \

@@ -18,6 +18,8 @@ import {
   fakten,
   gleichesBild,
   kernNativ,
+  leinwandAus,
+  leinwandImBrowser,
   nativ,
   SAAT,
   site,
@@ -187,14 +189,7 @@ async function schliesse(seite, taste) {
 // The canvas's pixels once it shows a picture: width, height, RGBA bytes.
 async function leinwand(seite) {
   await warte(seite, 'a picture', () => document.querySelector('#Kursbild canvas').width > 0);
-  const { breite, hoehe, pixel } = await werte(seite, () => {
-    const c = document.querySelector('#Kursbild canvas');
-    const daten = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let binaer = '';
-    for (const b of daten) binaer += String.fromCharCode(b);
-    return { breite: c.width, hoehe: c.height, pixel: btoa(binaer) };
-  });
-  return { breite, hoehe, pixel: Buffer.from(pixel, 'base64') };
+  return leinwandAus(await werte(seite, leinwandImBrowser));
 }
 
 // "Neue Aufgabe" clicked, with the canvas emptied first, so that what it shows next is the new

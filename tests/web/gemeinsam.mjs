@@ -72,6 +72,19 @@ export function gleichesBild(ist, soll, datei, massstab = 1) {
   assert.equal(abweichend, 0, `${datei}: ${abweichend} pixels differ from djpeg's`);
 }
 
+// The canvas's pixels, read in the page: width, height and the RGBA bytes in base64, since not
+// every driver brings bytes back. Source only: it runs in the page.
+export function leinwandImBrowser() {
+  const c = document.querySelector('#Kursbild canvas');
+  const daten = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  let binaer = '';
+  for (const b of daten) binaer += String.fromCharCode(b);
+  return { breite: c.width, hoehe: c.height, pixel: btoa(binaer) };
+}
+
+// What leinwandImBrowser gave, its pixels as bytes again.
+export const leinwandAus = ({ breite, hoehe, pixel }) => ({ breite, hoehe, pixel: Buffer.from(pixel, 'base64') });
+
 // The build names the module, the scripts, the stylesheets and the fonts by their content
 // (wendaro.1234abcd.js, web/Ausliefern.cmake): a file's plain name, and the name the site `ordner`
 // gives a plain one, as its page's import map says.

@@ -8,72 +8,19 @@ import functools
 import http.server
 import json
 import os
-import pty
 import re
-import select
 import subprocess
 import sys
 import threading
-import time
+
+# Orca and what goes with it, as the Qt program's Orca test has them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from orca_gemeinsam import Orca, endkurs, xdotool  # noqa: E402
 
 site, profil = sys.argv[1], sys.argv[2]
 
 AUFGABE = re.compile(r"Aktueller Kurs (\d{3}), Veränderung (\d+) ° (rechts|links)")
 URTEIL = re.compile(r"(Richtig!|Falsch! Richtig ist (\d+)!)\s*Benötigte Zeit")
-
-
-def fehler(text):
-    print("FAIL: " + text, file=sys.stderr)
-    print("Orca said:\n  " + "\n  ".join(orca.gesagt), file=sys.stderr)
-    sys.exit(1)
-
-
-class Orca:
-    """Orca with its debug output on a terminal of ours, where Python writes it line by line; a
-    file would hold the last lines back until more came."""
-
-    def __init__(self):
-        self.leser, schreiber = pty.openpty()
-        self.prozess = subprocess.Popen(
-            ["orca", "--debug-file", "/dev/stdout"], stdin=subprocess.DEVNULL,
-            stdout=schreiber, stderr=subprocess.DEVNULL)
-        os.close(schreiber)
-        self.rest = ""
-        self.gesagt = []  # every utterance so far
-
-    def lies(self, sekunden):
-        ende = time.monotonic() + sekunden
-        while (zeit := ende - time.monotonic()) > 0:
-            bereit, _, _ = select.select([self.leser], [], [], zeit)
-            if not bereit:
-                break
-            try:
-                daten = os.read(self.leser, 65536)
-            except OSError:
-                break
-            self.rest += daten.decode("utf-8", "replace").replace("\r", "")
-            # An utterance ends where Orca prints the voice after the closing quote.
-            while m := re.search(r"SPEECH OUTPUT: '(.*?)' ?\{", self.rest, re.S):
-                self.gesagt.append(m.group(1))
-                self.rest = self.rest[m.end():]
-
-    def warte(self, muster, was, ab=0, sekunden=60):
-        """The index of the first utterance from `ab` on that matches, and its match."""
-        ende = time.monotonic() + sekunden
-        while True:
-            for i in range(ab, len(self.gesagt)):
-                if m := re.search(muster, self.gesagt[i]):
-                    return i, m
-            if time.monotonic() > ende:
-                fehler(f"Orca did not say {was}")
-            self.lies(0.1)
-
-    def ende(self):
-        self.prozess.terminate()
-        try:
-            self.prozess.wait(10)
-        except subprocess.TimeoutExpired:
-            self.prozess.kill()
 
 
 class Seite(http.server.SimpleHTTPRequestHandler):
@@ -87,15 +34,6 @@ class Seite(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, *argumente):
         pass
-
-
-def xdotool(*argumente):
-    subprocess.run(["xdotool", *argumente], check=True)
-
-
-def endkurs(kurs, grad, richtung):
-    ziel = (int(kurs) + (int(grad) if richtung == "rechts" else -int(grad))) % 360
-    return ziel or 360
 
 
 def urteile_gesagt(ab):
@@ -139,8 +77,8 @@ try:
         i, m = orca.warte(URTEIL, f"verdict {runde + 1}", marke)
         erwartet = "Richtig!" if int(antwort) == richtig else f"Falsch! Richtig ist {richtig}!"
         if m.group(1) != erwartet:
-            fehler(f"Orca named the task {aufgabe.group(0)!r} and the answer {antwort}; "
-                   f"the verdict was {m.group(1)!r}")
+            orca.fehler(f"Orca named the task {aufgabe.group(0)!r} and the answer {antwort}; "
+                        f"the verdict was {m.group(1)!r}")
         orca.lies(1.5)
         haeufigkeit.append(len(urteile_gesagt(marke)))
 
@@ -155,9 +93,11 @@ try:
         orca.lies(1)
         genannt = [s for s in orca.gesagt[marke:] if AUFGABE.search(s)]
         if len(genannt) != 1:
-            fehler(f"after verdict {runde + 1} Orca named {len(genannt)} tasks: {genannt!r}")
+            orca.fehler(f"after verdict {runde + 1} Orca named {len(genannt)} tasks: "
+                        f"{genannt!r}")
     if haeufigkeit != [1] * len(haeufigkeit):
-        fehler(f"Orca said the verdicts {', '.join(map(str, haeufigkeit))} times, not once each")
+        orca.fehler(f"Orca said the verdicts {', '.join(map(str, haeufigkeit))} times, "
+                    "not once each")
     print("orca: the task at start, each verdict once, each new task named once before the next answer")
 finally:
     if chromium:

@@ -21,6 +21,8 @@ import {
   geschirmt,
   gleichesBild,
   kernNativ,
+  leinwandAus,
+  leinwandImBrowser,
   muster,
   SAAT,
   site,
@@ -141,14 +143,7 @@ async function neueAufgabe(seite) {
 // The canvas's pixels once it shows a picture: width, height, RGBA bytes.
 async function leinwand(seite) {
   await seite.waitForFunction(() => document.querySelector('#Kursbild canvas').width > 0);
-  const { breite, hoehe, pixel } = await seite.evaluate(() => {
-    const c = document.querySelector('#Kursbild canvas');
-    const daten = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-    let binaer = '';
-    for (const b of daten) binaer += String.fromCharCode(b);
-    return { breite: c.width, hoehe: c.height, pixel: btoa(binaer) };
-  });
-  return { breite, hoehe, pixel: Buffer.from(pixel, 'base64') };
+  return leinwandAus(await seite.evaluate(leinwandImBrowser));
 }
 
 // Waits until the server was asked for `pfad`.

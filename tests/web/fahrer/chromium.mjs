@@ -1,6 +1,7 @@
 // The browser tests' driver for Chromium: Debian's, through Playwright (../chromium.mjs).
 
 import { starteChromium } from '../chromium.mjs';
+import { sammleMeldungen } from './meldungen.mjs';
 
 export async function starte() {
   const browser = await starteChromium();
@@ -14,9 +15,7 @@ export async function starte() {
     async neueSeite({ breite = 800, hoehe = 600 } = {}) {
       const kontext = await browser.newContext({ viewport: { width: breite, height: hoehe } });
       const seite = await kontext.newPage();
-      const meldungen = [];
-      seite.on('console', (m) => meldungen.push({ art: m.type(), text: m.text() }));
-      seite.on('pageerror', (e) => meldungen.push({ art: 'uncaught', text: String(e) }));
+      const meldungen = sammleMeldungen(seite);
       return {
         geheZu: (url) => seite.goto(url),
         werte: (quelle, argumente) =>

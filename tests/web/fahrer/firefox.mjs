@@ -2,6 +2,7 @@
 // with puppeteer-core (no geckodriver; no browser of its own is downloaded).
 
 import puppeteer from 'puppeteer-core';
+import { sammleMeldungen } from './meldungen.mjs';
 import { tastenAktionen } from './w3c.mjs';
 
 export async function starte() {
@@ -30,9 +31,7 @@ export async function starte() {
       const kontext = await browser.createBrowserContext();
       const seite = await kontext.newPage();
       await seite.setViewport({ width: breite, height: hoehe });
-      const meldungen = [];
-      seite.on('console', (m) => meldungen.push({ art: m.type(), text: m.text() }));
-      seite.on('pageerror', (e) => meldungen.push({ art: 'uncaught', text: String(e) }));
+      const meldungen = sammleMeldungen(seite);
       return {
         geheZu: (url) => seite.goto(url),
         werte: (quelle, argumente) =>
