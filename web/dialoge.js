@@ -72,7 +72,14 @@ export function beschrifteKaesten(titel, ok) {
 // A modal dialog of the page titled as the program, with the text's lines and one "OK"; Enter,
 // Space and Esc close it, as does a click on "OK". The promise settles once it is closed and the
 // focus is back on the element that had it, with that element (null for none); it never fails.
+// Settles as the first box opens.
+let ersterKastenDa;
+export const ersterKasten = new Promise((fertig) => {
+  ersterKastenDa = fertig;
+});
+
 export function kasten(art, zeilen) {
+  ersterKastenDa();
   const nummer = ++kastenNummer;
   const vorher = document.activeElement;
   const dialog = document.createElement('dialog');

@@ -5,7 +5,7 @@
 // in German (#startfehler in index.html), never the toolchain's English.
 
 import { holeVoraus, kursbilder } from './bilder.js';
-import { beschrifteKaesten, bereiteTonVor, kasten, notkasten, piep } from './dialoge.js';
+import { beschrifteKaesten, bereiteTonVor, ersterKasten, kasten, notkasten, piep } from './dialoge.js';
 import { Kerntext, erzeugeProgramm, kern, meldungVon, modul, programm, setzeModul, sicher } from './fehlergrenze.js';
 import * as steuerelemente from './steuerelemente.js';
 import { bindeTasten } from './tasten.js';
@@ -202,7 +202,9 @@ async function starte() {
   const start = kern(() => programm.start());
   holeVoraus(bilder);
   performance.mark('wendaro:start');
-  // The window is up; a box at start may still be open.
+  // The window is ready once its first task is posed, its picture read, or once a box at start
+  // asks for the user first.
+  await Promise.race([start, ersterKasten]);
   document.documentElement.dataset.bereit = '';
   await start;
   bewahreSeite();

@@ -111,7 +111,8 @@ async function oeffne({ saat = SAAT, dpr = 1, pausiert = false, ersetzungen = {}
   const fehler = [];
   seite.on('pageerror', (e) => fehler.push(e));
   await seite.goto(basis);
-  await seite.waitForSelector('html[data-bereit]', { state: 'attached' });
+  // With its pictures held the window stands, but its first task waits for its picture.
+  await seite.waitForSelector(bilderHalten ? '#EndkursEdit:focus' : 'html[data-bereit]', { state: 'attached' });
   return { kontext, seite, fehler };
 }
 
