@@ -44,13 +44,21 @@ struct Notiz : AufgabenAnzeige {
     std::string endkurs;
 };
 
-void Aufgaben(std::uint32_t saat, int anzahl) {
+// A run of the engine from a seed, as the page makes one, with a display that notes the task.
+struct Lauf {
+    explicit Lauf(std::uint32_t saat) {
+        uhr.saat = saat;
+        uebung.Randomize();
+    }
     Saatuhr uhr;
-    uhr.saat = saat;
     SystemZufall zufall;
-    Uebung uebung(uhr, zufall);
-    uebung.Randomize();
+    Uebung uebung{uhr, zufall};
     Notiz notiz;
+};
+
+void Aufgaben(std::uint32_t saat, int anzahl) {
+    Lauf lauf(saat);
+    auto& [uhr, zufall, uebung, notiz] = lauf;
     for (int i = 0; i < anzahl; ++i) {
         uebung.NeueZahlen(notiz);
         const Uebungszustand& z = uebung.Zustand();
@@ -60,12 +68,8 @@ void Aufgaben(std::uint32_t saat, int anzahl) {
 }
 
 void Antwort(std::uint32_t saat, std::uint32_t dauer, const std::string& text) {
-    Saatuhr uhr;
-    uhr.saat = saat;
-    SystemZufall zufall;
-    Uebung uebung(uhr, zufall);
-    uebung.Randomize();
-    Notiz notiz;
+    Lauf lauf(saat);
+    auto& [uhr, zufall, uebung, notiz] = lauf;
     uebung.NeueZahlen(notiz);
     uhr.ticks = dauer;
     notiz.endkurs = text;
