@@ -124,7 +124,8 @@ bool Druckbar(int zeichen) {
 // first and then starts.
 class Programm {
 public:
-    explicit Programm(val seite) : seite_(std::move(seite)) { SetzeFehlerseite(&seite_); }
+    // Over the page the page handed over as Module.wendaroSeite (web/Seite.h).
+    Programm() { SetzeFehlerseite(&seite_); }
     ~Programm() {
         form_.reset();
         SetzeFehlerseite(nullptr);
@@ -202,7 +203,7 @@ EMSCRIPTEN_BINDINGS(wendaro) {
     function("getippt", &Getippt);
     function("druckbar", &Druckbar);
     class_<Programm>("Programm")
-        .constructor<val>()
+        .constructor<>()
         .function("start", &Programm::Start)
         .function("klick", &Programm::Klick)
         .function("taste", &Programm::Taste)

@@ -15,11 +15,11 @@ std::function<void(std::size_t)> nachDemSchliessen;
 
 // Opens a box ("urteil" or "fehler") with the text and waits until it is closed.
 void zeigeKasten(Seite& seite, const char* art, const std::string& text) {
-    const emscripten::val kasten = seite.OeffneKasten(art, text);
+    seite.OeffneKasten(art, text);
     if (beimOeffnen) {
         beimOeffnen();
     }
-    const std::optional<int> fokus = Seite::Warte(kasten);
+    const std::optional<int> fokus = Seite::Warte();
     if (fokus && nachDemSchliessen) {
         nachDemSchliessen(*fokus >= 0 ? std::size_t(*fokus) : form::Ansage::kKeines);
     }

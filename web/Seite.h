@@ -2,18 +2,20 @@
 
 // The page as the core's glue sees it: the JavaScript object (web/start.js) that does what only
 // the browser does: the elements' texts and states, the boxes, the beep, the canvas, the live
-// region. Texts cross as Windows-1252 bytes in a Uint8Array each way; the page converts them.
+// region. The page hands it over as Module.wendaroSeite before it makes the program
+// (web/fehlergrenze.js), and each call reaches it as a plain import of the module: no code is
+// made at run time for a call, and nothing but numbers and the module's memory crosses. Texts
+// cross as Windows-1252 bytes each way; the page converts them.
 //
-// The page answers every call with {wert} or, when its own code failed, {fehler} with the
-// message: a JavaScript error must not unwind through our frames, where no catch sees it and no
-// destructor runs. Here it becomes a SeitenFehler, which goes the way of every other error.
+// A call whose JavaScript failed comes back as the failure's message: a JavaScript error must not
+// unwind through our frames, where no catch sees it and no destructor runs. Here it becomes a
+// SeitenFehler, which goes the way of every other error.
 
 #include "base/Fehler.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include <emscripten/val.h>
 
@@ -26,8 +28,6 @@ class SeitenFehler : public Fehler {
 
 class Seite {
 public:
-    explicit Seite(emscripten::val seite) : seite_(std::move(seite)) {}
-
     // The text of control `steuerelement` (its index in form::kSteuerelemente).
     void SetzeText(std::size_t steuerelement, const std::string& text);
     std::string LiesText(std::size_t steuerelement);
@@ -45,19 +45,13 @@ public:
     // Draws `rgba` (4 bytes a pixel, rows from the top) at its size at the area's top left; an
     // empty picture clears the area.
     void ZeichneBild(int breite, int hoehe, const unsigned char* rgba);
-    // Opens a box ("urteil" or "fehler") with the text's lines (form::Zeilen) and returns what to
-    // wait on until it is closed and the focus is back.
-    emscripten::val OeffneKasten(const char* art, const std::string& text);
-    // Waits, the handler suspended, until the box is closed. Returns the control the focus came
-    // back to, -1 for another element, nothing when it came back to none.
-    static std::optional<int> Warte(const emscripten::val& kasten);
+    // Opens a box ("urteil" or "fehler") with the text's lines (form::Zeilen); Warte waits for it.
+    void OeffneKasten(const char* art, const std::string& text);
+    // Waits, the handler suspended, until the box last opened is closed. Returns the control the
+    // focus came back to, -1 for another element, nothing when it came back to none.
+    static std::optional<int> Warte();
     // The display's colour depth in bits a pixel.
     int BildschirmTiefe();
-
-private:
-    template <class... Argumente> emscripten::val rufe(const char* name, Argumente&&... argumente);
-
-    emscripten::val seite_;
 };
 
 // Windows-1252 bytes as a Uint8Array of their own.

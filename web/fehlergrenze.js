@@ -35,7 +35,8 @@ export function setzeModul(geladen) {
 
 // The program over `seite`, the page as the core sees it (web/Seite.h).
 export function erzeugeProgramm(seite) {
-  programm = new modul.Programm(fuerKern(seite));
+  modul.wendaroSeite = fuerKern(seite);
+  programm = new modul.Programm();
 }
 
 // Runs `aufruf` into the core now, or later when a box is open; the result is the core's, a
@@ -101,19 +102,24 @@ window.addEventListener('unhandledrejection', (e) => meldeFehler(e.reason));
 
 // ---- The core's calls into the page --------------------------------------------------------
 
-// The core gets {wert} or, when the page's code failed, {fehler}: no JavaScript error may
-// unwind through the core's frames.
+// The core calls the page through rufe(), which answers 0 and keeps the method's result in
+// `wert`, or, when the page's code failed, the length of the message plus one and keeps the
+// message's bytes in `fehler`: no JavaScript error may unwind through the core's frames.
 function fuerKern(seite) {
-  const aufrufe = {};
-  for (const [name, methode] of Object.entries(seite)) {
-    aufrufe[name] = (...argumente) => {
+  return {
+    wert: undefined,
+    fehler: null,
+    rufe(name, ...argumente) {
+      this.wert = undefined;
+      this.fehler = null;
       try {
-        return { wert: methode(...argumente) };
+        this.wert = seite[name](...argumente);
+        return 0;
       } catch (fehler) {
         console.error(fehler);
-        return { fehler: alsBytes(meldungVon(fehler)) };
+        this.fehler = alsBytes(meldungVon(fehler));
+        return this.fehler.length + 1;
       }
-    };
-  }
-  return aufrufe;
+    },
+  };
 }
