@@ -1,7 +1,10 @@
-// The embind binding: what the page reaches of the core. The window's layout and texts, the
-// rules for keys (what a key types, which character is printable, Enter on a focused control),
-// and the program: the engine with the browser's clock and generator for the whole visit, and
-// the window.
+// What the page reaches of the core: the window's layout and texts, the rules for keys (what a
+// key types, which character is printable, Enter on a focused control), and the program: the
+// engine with the browser's clock and generator for the whole visit, and the window.
+//
+// Each is a plain export of the module, which the page wraps once (web/fehlergrenze.js): numbers
+// cross as they are, and bytes through one buffer in the module's memory, so no code is made at
+// run time and the module carries no binding library. No C++ exception gets out of here.
 
 #include "base/Texte.h"
 #include "base/Wendungen.h"
@@ -16,108 +19,84 @@
 #include "web/Tasten.h"
 #include "web/U_Wendaro.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
 namespace wendaro {
 
 namespace {
 
-using emscripten::val;
+// The bytes that cross: what the page asked for last, or what it hands over next.
+std::string puffer;
 
-// Runs `baue` for the page; should it fail (short of memory), the page gets {fehler} with the
-// error box's text instead, as no C++ exception may reach JavaScript.
-template <class F> val FuerDieSeite(F&& baue) noexcept {
+// Puts `text` in the buffer and returns its length.
+int gib(std::string text) {
+    puffer = std::move(text);
+    return int(puffer.size());
+}
+
+// Runs `text` for the page: the length of the text it put in the buffer or, should it fail (short
+// of memory), -1 with the error box's text in the buffer instead, as far as that fits.
+template <class F> int TextFuerDieSeite(F&& text) noexcept {
     try {
-        return baue();
+        return gib(text());
     } catch (...) {
-        const std::string text = form::Fehlertext(std::current_exception());
         try {
-            val fehler = val::object();
-            fehler.set("fehler", AlsBytes(text));
-            return fehler;
+            gib(form::Fehlertext(std::current_exception()));
         } catch (...) {
-            return val::null();
+            puffer.clear();
         }
-    }
-}
-
-// The controls in creation order, which is the tab order of those that take the focus: kind,
-// name, place, size, text, font, visibility, tab order and the step their event runs. Their
-// screen-reader texts come from the handlers (SetzeZugang), with the task filled in.
-val steuerelemente() {
-    val liste = val::array();
-    for (const form::Steuerelement& s : form::kSteuerelemente) {
-        val e = val::object();
-        e.set("art", s.art);
-        e.set("name", std::string(s.name));
-        e.set("links", s.ort.links);
-        e.set("oben", s.ort.oben);
-        e.set("breite", s.ort.breite);
-        e.set("hoehe", s.ort.hoehe);
-        e.set("text", AlsBytes(s.text));
-        e.set("schrift", s.schrift);
-        e.set("sichtbar", s.sichtbar);
-        e.set("tabReihenfolge", s.tabReihenfolge);
-        e.set("ereignis", s.ereignis);
-        liste.call<void>("push", e);
-    }
-    return liste;
-}
-
-// The window as a whole: title, caption, client area, fonts, and the boxes' button.
-val fenster() {
-    val f = val::object();
-    f.set("titel", AlsBytes(form::kTitel));
-    f.set("caption", AlsBytes(form::kCaption));
-    f.set("clientBreite", form::kClientBreite);
-    f.set("clientHoehe", form::kClientHoehe);
-    f.set("schriftart", AlsBytes(form::kSchriftart));
-    f.set("fensterschriftPixel", form::kFensterschriftPixel);
-    f.set("grosseSchriftPixel", form::kGrosseSchriftPixel);
-    f.set("ok", AlsBytes(texte::kOk));
-    return f;
-}
-
-// What the page asks for at start: the controls and the window.
-val Steuerelemente() {
-    return FuerDieSeite([] { return steuerelemente(); });
-}
-
-val Fenster() {
-    return FuerDieSeite([] { return fenster(); });
-}
-
-// The files of the turn pictures, which the page fetches ahead (Windows-1252 bytes).
-val Kursbilder() {
-    return FuerDieSeite([] {
-        val namen = val::array();
-        for (const std::int32_t grad : kWendungen) {
-            for (const char* richtung : {"rechts", "links"}) {
-                namen.call<void>("push", AlsBytes(KursbildDatei(grad, richtung)));
-            }
-        }
-        return namen;
-    });
-}
-
-// The character a key of the page types (KeyboardEvent's key as Windows-1252 bytes, and its
-// modifiers): a byte, or -1 for none. Where even that fails for want of memory, nothing.
-int Getippt(const std::string& key, bool strg, bool alt, bool meta, bool altGr) noexcept {
-    try {
-        const std::string zeichen = form::GetippteZeichen(AlsTaste(key, strg, alt, meta, altGr));
-        return zeichen.empty() ? -1 : static_cast<unsigned char>(zeichen.front());
-    } catch (...) {
         return -1;
     }
 }
 
-// Whether a typed character (a Windows-1252 byte) goes into the field as text.
-bool Druckbar(int zeichen) {
-    return form::Druckbar(static_cast<char>(zeichen));
+// The names of the layout's kinds, fonts and events, in the order of their values, as the page
+// calls them.
+constexpr std::array<std::string_view, 5> kArten{"Label", "Bild", "Edit", "Button", "CheckBox"};
+constexpr std::array<std::string_view, 4> kSchriften{"Keine", "Fenster", "Gross", "GrossFett"};
+constexpr std::array<std::string_view, 5> kEreignisse{"Keines", "GoButtonClick", "NeuButtonClick",
+                                                      "CheckBox1Click", "Endkurs"};
+
+template <std::size_t N> std::string Namen(const std::array<std::string_view, N>& namen) {
+    std::string text;
+    for (std::string_view name : namen) {
+        text.append(text.empty() ? "" : " ").append(name);
+    }
+    return text;
+}
+
+// A number of a control (kSteuerelemente, in creation order, which is the tab order of those
+// that take the focus): its kind, place, size, font, visibility, tab order and the step its event
+// runs. Its screen-reader texts come from the handlers (SetzeZugang), with the task filled in.
+enum class Zahl { Art, Links, Oben, Breite, Hoehe, Schrift, Sichtbar, TabReihenfolge, Ereignis };
+
+int Steuerelementzahl(const form::Steuerelement& s, Zahl zahl) {
+    switch (zahl) {
+    case Zahl::Art:
+        return int(s.art);
+    case Zahl::Links:
+        return s.ort.links;
+    case Zahl::Oben:
+        return s.ort.oben;
+    case Zahl::Breite:
+        return s.ort.breite;
+    case Zahl::Hoehe:
+        return s.ort.hoehe;
+    case Zahl::Schrift:
+        return int(s.schrift);
+    case Zahl::Sichtbar:
+        return s.sichtbar ? 1 : 0;
+    case Zahl::TabReihenfolge:
+        return s.tabReihenfolge;
+    case Zahl::Ereignis:
+        return int(s.ereignis);
+    }
+    return 0;
 }
 
 // One visit of the page: the engine for the whole of it and the window, which the page builds
@@ -172,42 +151,154 @@ private:
     std::unique_ptr<TForm1> form_;
 };
 
+std::unique_ptr<Programm> programm;
+
 } // namespace
 
 } // namespace wendaro
 
-EMSCRIPTEN_BINDINGS(wendaro) {
-    using namespace emscripten;
-    using namespace wendaro;
-    enum_<form::Art>("Art")
-        .value("Label", form::Art::Label)
-        .value("Bild", form::Art::Bild)
-        .value("Edit", form::Art::Edit)
-        .value("Button", form::Art::Button)
-        .value("CheckBox", form::Art::CheckBox);
-    enum_<form::Schrift>("Schrift")
-        .value("Keine", form::Schrift::Keine)
-        .value("Fenster", form::Schrift::Fenster)
-        .value("Gross", form::Schrift::Gross)
-        .value("GrossFett", form::Schrift::GrossFett);
-    enum_<form::Ereignis>("Ereignis")
-        .value("Keines", form::Ereignis::Keines)
-        .value("GoButtonClick", form::Ereignis::GoButtonClick)
-        .value("NeuButtonClick", form::Ereignis::NeuButtonClick)
-        .value("CheckBox1Click", form::Ereignis::CheckBox1Click)
-        .value("Endkurs", form::Ereignis::Endkurs);
-    function("steuerelemente", &Steuerelemente);
-    function("fenster", &Fenster);
-    function("kursbilder", &Kursbilder);
-    function("enterKlickt", &form::EnterKlickt);
-    function("getippt", &Getippt);
-    function("druckbar", &Druckbar);
-    class_<Programm>("Programm")
-        .constructor<>()
-        .function("start", &Programm::Start)
-        .function("klick", &Programm::Klick)
-        .function("taste", &Programm::Taste)
-        .function("zeichen", &Programm::Zeichen)
-        .function("zeichne", &Programm::Zeichne)
-        .function("seitenfehler", &Programm::Seitenfehler);
+using namespace wendaro;
+
+extern "C" {
+
+// The buffer's bytes; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* wendaro_puffer() {
+    return puffer.data();
 }
+
+// Makes room for `laenge` bytes the page writes next; null when there is none.
+EMSCRIPTEN_KEEPALIVE char* wendaro_puffer_fuer(int laenge) noexcept {
+    try {
+        puffer.assign(std::size_t(laenge), '\0');
+        return puffer.data();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+// The names of the kinds (0), fonts (1) and events (2), each a word, in the order of their values.
+EMSCRIPTEN_KEEPALIVE int wendaro_namen(int welche) {
+    return TextFuerDieSeite([welche] {
+        return welche == 0 ? Namen(kArten) : welche == 1 ? Namen(kSchriften) : Namen(kEreignisse);
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int wendaro_steuerelemente() {
+    return int(form::kSteuerelemente.size());
+}
+
+// A number of control `index` (Zahl), and its name (0) or text (1).
+EMSCRIPTEN_KEEPALIVE int wendaro_steuerelement_zahl(int index, int zahl) {
+    if (index < 0 || std::size_t(index) >= form::kSteuerelemente.size()) {
+        return 0;
+    }
+    return Steuerelementzahl(form::kSteuerelemente[std::size_t(index)], Zahl(zahl));
+}
+
+EMSCRIPTEN_KEEPALIVE int wendaro_steuerelement_text(int index, int welcher) {
+    return TextFuerDieSeite([=] {
+        const form::Steuerelement& s = form::kSteuerelemente.at(std::size_t(index));
+        return std::string(welcher == 0 ? s.name : s.text);
+    });
+}
+
+// The window as a whole: client width (0) and height (1), and the window's (2) and the large
+// (3) font's size in pixels; its title (0), caption (1), font (2) and the boxes' button (3).
+EMSCRIPTEN_KEEPALIVE int wendaro_fenster_zahl(int welche) {
+    const std::array<int, 4> zahlen{form::kClientBreite, form::kClientHoehe,
+                                    form::kFensterschriftPixel, form::kGrosseSchriftPixel};
+    return welche >= 0 && std::size_t(welche) < zahlen.size() ? zahlen[std::size_t(welche)] : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int wendaro_fenster_text(int welcher) {
+    return TextFuerDieSeite([welcher] {
+        const std::array<std::string_view, 4> texte{form::kTitel, form::kCaption, form::kSchriftart,
+                                                    texte::kOk};
+        return std::string(texte.at(std::size_t(welcher)));
+    });
+}
+
+// The files of the turn pictures, which the page fetches ahead (Windows-1252 bytes), one a line.
+EMSCRIPTEN_KEEPALIVE int wendaro_kursbilder() {
+    return TextFuerDieSeite([] {
+        std::string namen;
+        for (const std::int32_t grad : kWendungen) {
+            for (const char* richtung : {"rechts", "links"}) {
+                namen.append(namen.empty() ? "" : "\n").append(KursbildDatei(grad, richtung));
+            }
+        }
+        return namen;
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int wendaro_enter_klickt(int art, int umschalt, int strg, int alt) {
+    return form::EnterKlickt(form::Art(art), umschalt != 0, strg != 0, alt != 0) ? 1 : 0;
+}
+
+// The character a key of the page types (KeyboardEvent's key, as Windows-1252 bytes in the
+// buffer, and its modifiers): a byte, or -1 for none. Where even that fails for want of memory,
+// nothing.
+EMSCRIPTEN_KEEPALIVE int wendaro_getippt(int strg, int alt, int meta, int altGr) noexcept {
+    try {
+        const std::string zeichen =
+            form::GetippteZeichen(AlsTaste(puffer, strg != 0, alt != 0, meta != 0, altGr != 0));
+        return zeichen.empty() ? -1 : static_cast<unsigned char>(zeichen.front());
+    } catch (...) {
+        return -1;
+    }
+}
+
+// Whether a typed character (a Windows-1252 byte) goes into the field as text.
+EMSCRIPTEN_KEEPALIVE int wendaro_druckbar(int zeichen) {
+    return form::Druckbar(static_cast<char>(zeichen)) ? 1 : 0;
+}
+
+// The program over the page (Module.wendaroSeite): made, started, and its window's events. Each
+// of these may open a box, and then returns only once it is closed (the page sees a promise).
+EMSCRIPTEN_KEEPALIVE void wendaro_programm() noexcept {
+    try {
+        programm.reset();
+        programm = std::make_unique<Programm>();
+    } catch (...) {
+        ZeigeFehler(std::current_exception());
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void wendaro_start() {
+    if (programm) {
+        programm->Start();
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void wendaro_klick(int ereignis) {
+    if (programm) {
+        programm->Klick(form::Ereignis(ereignis));
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE int wendaro_taste(int steuerelement, int key, int zeichen) {
+    return programm ? programm->Taste(steuerelement, key, zeichen) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int wendaro_zeichen(int steuerelement, int zeichen) {
+    return programm ? programm->Zeichen(steuerelement, zeichen) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void wendaro_zeichne() {
+    if (programm) {
+        programm->Zeichne();
+    }
+}
+
+// An error of the page's own code, its message in the buffer, for the error box.
+EMSCRIPTEN_KEEPALIVE void wendaro_seitenfehler() noexcept {
+    Sicher([] {
+        const std::string meldung = puffer;
+        if (!programm) {
+            throw SeitenFehler(meldung);
+        }
+        programm->Seitenfehler(meldung);
+    });
+}
+
+} // extern "C"

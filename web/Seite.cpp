@@ -11,16 +11,6 @@
 
 namespace wendaro {
 
-using emscripten::val;
-
-val AlsBytes(const std::string& text) {
-    // A copy: a view into the module's memory goes stale when the memory grows.
-    return val::global("Uint8Array")
-        .new_(emscripten::typed_memory_view(text.size(),
-                                            reinterpret_cast<const unsigned char*>(text.data())))
-        .call<val>("slice");
-}
-
 namespace {
 
 // Each returns 0 once the page's method returned, or, when its JavaScript failed, the length of

@@ -17,8 +17,6 @@
 #include <optional>
 #include <string>
 
-#include <emscripten/val.h>
-
 namespace wendaro {
 
 // An error of the page's own code, with its message.
@@ -53,8 +51,5 @@ public:
     // The display's colour depth in bits a pixel.
     int BildschirmTiefe();
 };
-
-// Windows-1252 bytes as a Uint8Array of their own.
-emscripten::val AlsBytes(const std::string& text);
 
 } // namespace wendaro

@@ -20,7 +20,8 @@ export function meldungVon(fehler) {
 
 // ---- The core: one call at a time ----------------------------------------------------------
 
-// The module once loaded, and the program once made over the page.
+// The core once loaded (what kernVon makes of the module), and the program once made over the
+// page.
 export let modul = null;
 export let programm = null;
 // A call that opened a box is suspended in the core until the box is closed; its promise
@@ -30,13 +31,131 @@ let kernKaputt = false;
 const warteschlange = [];
 
 export function setzeModul(geladen) {
-  modul = geladen;
+  modul = kernVon(geladen);
 }
 
 // The program over `seite`, the page as the core sees it (web/Seite.h).
 export function erzeugeProgramm(seite) {
-  modul.wendaroSeite = fuerKern(seite);
+  modul.roh.wendaroSeite = fuerKern(seite);
   programm = new modul.Programm();
+}
+
+// The core as the page calls it, over the module's plain exports (web/Bindung.cpp): numbers as
+// they are, bytes through the module's buffer; the layout's kinds, fonts and events by name. What
+// the core could not make comes as {fehler} with its error box's text. A call that may open a box
+// returns a promise when it did, which settles once the box is closed.
+function kernVon(m) {
+  const bytes = (laenge) => {
+    const anfang = m._wendaro_puffer();
+    return m.HEAPU8.slice(anfang, anfang + Math.max(laenge, 0));
+  };
+  const text = (laenge) => (laenge < 0 ? { fehler: bytes(-laenge) } : bytes(laenge));
+  const uebergib = (b) => {
+    const ziel = m._wendaro_puffer_fuer(b.length);
+    if (ziel === 0) {
+      throw new RangeError('Zu wenig Speicher');
+    }
+    m.HEAPU8.set(b, ziel);
+  };
+  const vielleichtSpaeter = (name, ...argumente) => m.ccall(name, 'number', [], argumente);
+  const aufzaehlung = (welche) => {
+    const werte = {};
+    alsNamen(bytes(m._wendaro_namen(welche))).forEach((name, wert) => {
+      werte[name] = wert;
+    });
+    return Object.freeze(werte);
+  };
+  const zahl = (index, welche) => m._wendaro_steuerelement_zahl(index, welche);
+  const fensterText = (welcher) => text(m._wendaro_fenster_text(welcher));
+  return {
+    roh: m,
+    Art: aufzaehlung(0),
+    Schrift: aufzaehlung(1),
+    Ereignis: aufzaehlung(2),
+    fenster() {
+      const texte = [0, 1, 2, 3].map(fensterText);
+      const fehler = texte.find((t) => t.fehler);
+      if (fehler) {
+        return fehler;
+      }
+      const [titel, caption, schriftart, ok] = texte;
+      return {
+        titel,
+        caption,
+        schriftart,
+        ok,
+        clientBreite: m._wendaro_fenster_zahl(0),
+        clientHoehe: m._wendaro_fenster_zahl(1),
+        fensterschriftPixel: m._wendaro_fenster_zahl(2),
+        grosseSchriftPixel: m._wendaro_fenster_zahl(3),
+      };
+    },
+    steuerelemente() {
+      const liste = [];
+      for (let i = 0; i < m._wendaro_steuerelemente(); i++) {
+        const name = text(m._wendaro_steuerelement_text(i, 0));
+        const beschriftung = text(m._wendaro_steuerelement_text(i, 1));
+        if (name.fehler || beschriftung.fehler) {
+          return name.fehler ? name : beschriftung;
+        }
+        liste.push({
+          art: zahl(i, 0),
+          name: new TextDecoder().decode(name),
+          links: zahl(i, 1),
+          oben: zahl(i, 2),
+          breite: zahl(i, 3),
+          hoehe: zahl(i, 4),
+          text: beschriftung,
+          schrift: zahl(i, 5),
+          sichtbar: zahl(i, 6) !== 0,
+          tabReihenfolge: zahl(i, 7),
+          ereignis: zahl(i, 8),
+        });
+      }
+      return liste;
+    },
+    kursbilder() {
+      const namen = text(m._wendaro_kursbilder());
+      return namen.fehler ? namen : alsZeilen(namen);
+    },
+    enterKlickt: (art, umschalt, strg, alt) => m._wendaro_enter_klickt(art, umschalt, strg, alt) !== 0,
+    getippt(taste, strg, alt, meta, altGr) {
+      uebergib(taste);
+      return m._wendaro_getippt(strg, alt, meta, altGr);
+    },
+    druckbar: (zeichen) => m._wendaro_druckbar(zeichen) !== 0,
+    Programm: class {
+      constructor() {
+        m._wendaro_programm();
+      }
+      start = () => vielleichtSpaeter('wendaro_start');
+      klick = (ereignis) => vielleichtSpaeter('wendaro_klick', ereignis);
+      taste = (steuerelement, key, zeichen) => vielleichtSpaeter('wendaro_taste', steuerelement, key, zeichen);
+      zeichen = (steuerelement, zeichen) => vielleichtSpaeter('wendaro_zeichen', steuerelement, zeichen);
+      zeichne = () => vielleichtSpaeter('wendaro_zeichne');
+      seitenfehler(meldung) {
+        uebergib(meldung);
+        return vielleichtSpaeter('wendaro_seitenfehler');
+      }
+    },
+  };
+}
+
+// The words of ASCII bytes, and the lines of Windows-1252 bytes, each line its own bytes.
+function alsNamen(b) {
+  return new TextDecoder().decode(b).split(' ');
+}
+
+function alsZeilen(b) {
+  const zeilen = [];
+  let anfang = 0;
+  for (let i = 0; i <= b.length; i++) {
+    if (i === b.length || b[i] === 0x0a) {
+      zeilen.push(b.slice(anfang, i));
+      anfang = i + 1;
+    }
+  }
+  return zeilen;
 }
 
 // Runs `aufruf` into the core now, or later when a box is open; the result is the core's, a
