@@ -53,8 +53,28 @@ function ton(frequenz, sekunden) {
 const PIEP_HERTZ = 880;
 const FEHLER_HERTZ = 440;
 
-export function piep() {
-  ton(PIEP_HERTZ, 0.12);
+// Plays a tone: at once where the sound output runs; where it has yet to start (a key or a box
+// came before the browser was idle), after the next frame, as starting it holds the page up for
+// a while, so that what the key or the box changed is on screen first. What fails then goes to
+// `fehlgeschlagen`; what fails at once, to the caller.
+function tonNachDemBild(frequenz, sekunden, fehlgeschlagen) {
+  if (tonerzeuger) {
+    ton(frequenz, sekunden);
+    return;
+  }
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      try {
+        ton(frequenz, sekunden);
+      } catch (fehler) {
+        fehlgeschlagen(fehler);
+      }
+    }, 0),
+  );
+}
+
+export function piep(fehlgeschlagen) {
+  tonNachDemBild(PIEP_HERTZ, 0.12, fehlgeschlagen);
 }
 
 // ---- Boxes ---------------------------------------------------------------------------------
@@ -149,7 +169,7 @@ export function kasten(art, zeilen) {
     if (art === 'fehler') {
       // The box stands without its sound, should that fail.
       try {
-        ton(FEHLER_HERTZ, 0.25);
+        tonNachDemBild(FEHLER_HERTZ, 0.25, console.error);
       } catch (fehler) {
         console.error(fehler);
       }

@@ -198,7 +198,7 @@ function weiter() {
 // ---- The page's errors ---------------------------------------------------------------------
 
 // The page's own errors go to the core's error box, with its rule for the text.
-function meldeFehler(fehler) {
+export function meldeFehler(fehler) {
   console.error(fehler);
   if (programm && !kernKaputt) {
     kern(() => programm.seitenfehler(alsBytes(meldungVon(fehler))));

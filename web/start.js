@@ -6,7 +6,17 @@
 
 import { holeVoraus, kursbilder } from './bilder.js';
 import { beschrifteKaesten, bereiteTonVor, ersterKasten, kasten, notkasten, piep } from './dialoge.js';
-import { Kerntext, erzeugeProgramm, kern, meldungVon, modul, programm, setzeModul, sicher } from './fehlergrenze.js';
+import {
+  Kerntext,
+  erzeugeProgramm,
+  kern,
+  meldeFehler,
+  meldungVon,
+  modul,
+  programm,
+  setzeModul,
+  sicher,
+} from './fehlergrenze.js';
 import * as steuerelemente from './steuerelemente.js';
 import { bindeTasten } from './tasten.js';
 import { alsBytes, alsText } from './zeichensatz.js';
@@ -37,7 +47,9 @@ const seite = {
   kuendigeAn(bytes, zurueckhalten) {
     ankuendigen(alsText(bytes), zurueckhalten >= 0 ? steuerelemente.element(zurueckhalten) : null);
   },
-  piep,
+  piep() {
+    piep(meldeFehler);
+  },
   bildGeaendert: steuerelemente.bildGeaendert,
   zeichneBild: steuerelemente.zeichneBild,
   // Settles with the control the focus came back to, -1 for another element, null for none.
