@@ -163,6 +163,20 @@ async function grundDesModuls(adresse) {
   return WebAssembly.validate(bytes) ? 'wasm-fehlt' : 'wasm-kaputt';
 }
 
+// The module from `anfrage` (a fetch's promise), compiled as its bytes arrive; from its bytes
+// whole where the server sends it as another type, which the streaming way refuses.
+async function instanziere(anfrage, importe) {
+  const antwort = await anfrage;
+  if (!antwort.ok) {
+    throw new Error(`wendaro.wasm: ${antwort.status}`);
+  }
+  try {
+    return await WebAssembly.instantiateStreaming(antwort.clone(), importe);
+  } catch {
+    return WebAssembly.instantiate(await antwort.arrayBuffer(), importe);
+  }
+}
+
 async function ladeKern() {
   if (typeof WebAssembly !== 'object') {
     throw new Startfehler('browser');
@@ -175,10 +189,27 @@ async function ladeKern() {
   }
   // The build names the WebAssembly by its content; the page's import map knows the name.
   const adresse = (datei) => import.meta.resolve(`./${datei}`);
+  const wasm = adresse('wendaro.wasm');
+  // Asked for by the page's head as it came, or now.
+  const anfrage = window.wendaroWasm ?? fetch(wasm, { credentials: 'same-origin' });
+  let fehlgeschlagen;
+  const fehlschlag = new Promise((_, nein) => {
+    fehlgeschlagen = nein;
+  });
   try {
-    return await Wendaro({ locateFile: adresse, wendaroBilder: kursbilder });
+    return await Promise.race([
+      Wendaro({
+        locateFile: adresse,
+        wendaroBilder: kursbilder,
+        instantiateWasm(importe, fertig) {
+          instanziere(anfrage, importe).then(({ instance, module }) => fertig(instance, module), fehlgeschlagen);
+          return {};
+        },
+      }),
+      fehlschlag,
+    ]);
   } catch (fehler) {
-    throw new Startfehler(await grundDesModuls(adresse('wendaro.wasm')), fehler);
+    throw new Startfehler(await grundDesModuls(wasm), fehler);
   }
 }
 
