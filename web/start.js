@@ -163,18 +163,18 @@ async function grundDesModuls(adresse) {
   return WebAssembly.validate(bytes) ? 'wasm-fehlt' : 'wasm-kaputt';
 }
 
-// The module from `anfrage` (a fetch's promise), compiled as its bytes arrive; from its bytes
-// whole where the server sends it as another type, which the streaming way refuses.
+// The module from `anfrage` (a fetch's promise): compiled as its bytes arrive where the server
+// sends it as WebAssembly, which that way needs; from its bytes whole where it sends another type.
 async function instanziere(anfrage, importe) {
   const antwort = await anfrage;
   if (!antwort.ok) {
     throw new Error(`wendaro.wasm: ${antwort.status}`);
   }
-  try {
-    return await WebAssembly.instantiateStreaming(antwort.clone(), importe);
-  } catch {
-    return WebAssembly.instantiate(await antwort.arrayBuffer(), importe);
+  const typ = antwort.headers.get('Content-Type') ?? '';
+  if (typ.split(';')[0].trim().toLowerCase() === 'application/wasm') {
+    return WebAssembly.instantiateStreaming(antwort, importe);
   }
+  return WebAssembly.instantiate(await antwort.arrayBuffer(), importe);
 }
 
 async function ladeKern() {
