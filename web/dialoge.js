@@ -102,9 +102,10 @@ export function kasten(art, zeilen) {
   ersterKastenDa();
   const nummer = ++kastenNummer;
   const vorher = document.activeElement;
+  // A dialog by the element's own role (an alert dialog Orca reads as often as Chromium reports
+  // it added, which is twice), named by its title and described by its text.
   const dialog = document.createElement('dialog');
   dialog.className = `kasten ${art}`;
-  dialog.setAttribute('role', 'alertdialog');
   dialog.setAttribute('aria-labelledby', `kasten-titel-${nummer}`);
   dialog.setAttribute('aria-describedby', `kasten-text-${nummer}`);
 
@@ -112,8 +113,12 @@ export function kasten(art, zeilen) {
   titel.className = 'titel';
   titel.id = `kasten-titel-${nummer}`;
   titel.textContent = kastenTitel;
+  // Orca says nothing of a dialog as the focus enters it from the page, which has left the
+  // accessibility tree as the modal box opened; the box's text, new in a live region, it says
+  // once. A screen reader finds it there and as the box's description as well.
   const koerper = document.createElement('div');
   koerper.className = 'koerper';
+  koerper.setAttribute('aria-live', 'assertive');
   if (art === 'fehler') {
     const symbol = document.createElement('span');
     symbol.className = 'symbol';

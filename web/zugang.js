@@ -22,10 +22,17 @@ export function setzeZugang(element, name, beschreibung) {
   }
 }
 
+// After a box the task is told a moment after the focus is back: a screen reader first says where
+// the focus went, which would cut the task short, and Orca drops an announcement still waiting to
+// be said when a key comes, as it does when the answer is begun at once.
+const NACH_KASTEN_MS = 250;
+let ausstehend = 0;
+
 // Announces a new task. `element`, when given, keeps its description to itself until it loses
 // the focus: the focus is back on it from a box just now, and a screen reader would say the task
 // with it as well.
 export function ankuendigen(text, element) {
+  clearTimeout(ausstehend);
   if (element && element.hasAttribute('aria-description')) {
     zurueckgehalten.set(element, element.getAttribute('aria-description'));
     element.removeAttribute('aria-description');
@@ -41,5 +48,12 @@ export function ankuendigen(text, element) {
   // A new node, so that the same text again is news as well.
   const satz = document.createElement('p');
   satz.textContent = text;
-  ansage.replaceChildren(satz);
+  if (element) {
+    // Emptied at once: the page comes back into the accessibility tree as the box goes, and the
+    // last task in it would be news again.
+    ansage.replaceChildren();
+    ausstehend = setTimeout(() => ansage.replaceChildren(satz), NACH_KASTEN_MS);
+  } else {
+    ansage.replaceChildren(satz);
+  }
 }

@@ -58,10 +58,11 @@ try:
          "--disable-features=Translate", "--window-size=900,700",
          f"--app=http://127.0.0.1:{server.server_address[1]}/"],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # The window opens with the keyboard focus, in the answer field, which names the task. (Moving
+    # The window opens with the keyboard focus, in the answer field, which names the task; Orca
+    # goes to focus mode as it finds the focus there, before or after it says the task. (Moving
     # the focus there again would leave Orca in browse mode, where digits jump to headings.)
     i, aufgabe = orca.warte(AUFGABE, "the first task")
-    orca.warte(r"^Focus mode", "that it is in focus mode", i)
+    orca.warte(r"^Focus mode", "that it is in focus mode")
 
     # --- Six verdicts, right and wrong; every other answer begun before Orca said its task ---
     haeufigkeit = []

@@ -552,17 +552,21 @@ test('the accessibility tree: names and descriptions, the live region, the dialo
     assert.equal(await seite.locator('#ansage').innerText(), aufgabe);
     assert.equal(await seite.locator('#ansage > *').count(), 1);
 
-    // The verdict box: an alert dialog named by the title, its text its description.
+    // The verdict box: a modal dialog named by the title, its text its description and news of
+    // its live body.
     await seite.press('#EndkursEdit', 'Enter');
     const kasten = await zugang(kontext, seite, 'dialog[open]');
-    assert.equal(kasten.rolle, 'alertdialog');
+    assert.equal(kasten.rolle, 'dialog');
     assert.equal(kasten.name, fakten.kTitel);
     assert.match(kasten.beschreibung, new RegExp(`^${muster(fakten.kUrteilFalsch, { Kurs: '\\d+', Zeit: '\\d*,\\d{3}' }, ' ')}$`));
     assert.equal(kasten.modal, true);
+    assert.equal((await zugang(kontext, seite, 'dialog[open] .koerper')).live, 'assertive');
     const knopf = await zugang(kontext, seite, 'dialog[open] button');
     assert.equal(knopf.focused, true);
     await schliesse(seite, 'Enter');
-    // The next task is announced, and the field, focused again, keeps it to itself meanwhile.
+    // The next task is announced a moment after the focus is back, and the field, focused again,
+    // keeps it to itself meanwhile.
+    await seite.waitForFunction(() => document.querySelector('#ansage').innerText !== '');
     const neu = await seite.locator('#ansage').innerText();
     assert.notEqual(neu, aufgabe);
     assert.equal((await zugang(kontext, seite, '#EndkursEdit')).beschreibung, '');
