@@ -1,8 +1,8 @@
 // The page's entry: loads the core (wendaro.js, the core compiled to WebAssembly), takes over the
 // window the page carries (written from the core's layout by the build), hands the core the page
-// and, from the first task on, keeps the site with a service worker. Every rule (which key does what, which
-// character passes, what a box says) is the core's. Should the core not load, the page says why
-// in German (#startfehler in index.html), never the toolchain's English.
+// and, from the first task on, keeps the site with a service worker. Every rule (which key does
+// what, which character passes, what a box says) is the core's. Should the core not load, the
+// page says why in German (#startfehler in index.html), never the toolchain's English.
 
 import { holeVoraus, kursbilder } from './bilder.js';
 import { beschrifteKaesten, bereiteTonVor, ersterKasten, kasten, notkasten, piep } from './dialoge.js';
