@@ -328,13 +328,14 @@ test('a desktop, 1280 x 800 with a mouse: the window as the layout places it', a
 // Each control's place and size in the window as it stands, its text, and whether it shows.
 const steuerelemente = (seite) =>
   seite.evaluate(() => {
-    const f = document.getElementById('fenster').getBoundingClientRect();
-    return [...document.getElementById('fenster').children].map((aussen) => {
+    const fenster = document.getElementById('fenster');
+    const f = fenster.getBoundingClientRect();
+    return [...fenster.children].map((aussen) => {
       const r = aussen.getBoundingClientRect();
       const element = aussen.querySelector('input') ?? aussen;
       return {
         id: element.id,
-        ort: [r.left - f.left, r.top - f.top, r.width, r.height],
+        ort: [r.left - f.left - fenster.clientLeft, r.top - f.top - fenster.clientTop, r.width, r.height],
         text: element.type === 'text' ? element.value : aussen.textContent,
         sichtbar: aussen.checkVisibility(),
       };
@@ -371,8 +372,10 @@ for (const [name, optionen] of [
       );
       const spalte = optionen === TELEFON;
       assert.equal(await seite.evaluate(() => document.getElementById('fenster').classList.contains('spalte')), spalte);
-      if (!spalte) {
-        await stehtWieLayout(seite, ' before the core');
+      // On the desktop each control on show at the layout's place, in its size but for a label's.
+      for (const { id, ort } of spalte ? [] : vorher.filter((e) => e.sichtbar)) {
+        const teil = fakten.kArt[id] === 'Label' ? 2 : 4;
+        assert.deepEqual(ort.slice(0, teil), fakten.kOrt[id].split(',').map(Number).slice(0, teil), `${id}: place`);
       }
       // Until the core is there, a click changes nothing: the check box stays clear.
       const kasten = await seite.locator('#CheckBox1').boundingBox();
@@ -400,9 +403,12 @@ for (const [name, optionen] of [
       }
       assert.equal(nachher.find((e) => e.id === 'AktKursLabel').text, aufgabenDerSaat(1)[0].kurs);
       assert.equal(await seite.evaluate(() => document.activeElement.id), 'EndkursEdit');
-      // A click on the check box taken over reaches the core.
+      // A click on the check box taken over reaches the core, which shows the turn as text.
       await seite.locator('#CheckBox1').click();
       await seite.waitForFunction(() => document.getElementById('Label2').checkVisibility());
+      if (!spalte) {
+        await stehtWieLayout(seite);
+      }
     } finally {
       lass();
       await kontext.close();
