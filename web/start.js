@@ -1,8 +1,8 @@
-// The page's entry: loads the core (wendaro.js, the core compiled to WebAssembly), builds the
-// window from its layout, hands the core the page, fits the window to the screen and, from the
-// first task on, keeps the site with a service worker. Every rule (which key does what, which
-// character passes, what a box says) is the core's. Should the core not load, the page says why
-// in German (#startfehler in index.html), never the toolchain's English.
+// The page's entry: loads the core (wendaro.js, the core compiled to WebAssembly), takes over the
+// window the page carries (written from the core's layout by the build), hands the core the page
+// and, from the first task on, keeps the site with a service worker. Every rule (which key does
+// what, which character passes, what a box says) is the core's. Should the core not load, the
+// page says why in German (#startfehler in index.html), never the toolchain's English.
 
 import { holeVoraus, kursbilder } from './bilder.js';
 import { beschrifteKaesten, bereiteTonVor, ersterKasten, kasten, notkasten, piep } from './dialoge.js';
@@ -62,24 +62,6 @@ const seite = {
 };
 
 bereiteTonVor();
-
-// The desktop's window keeps its layout where it fits and is worked with a mouse; on a narrower
-// screen or a touch screen the controls stand in one column (schmal.css), and the picture is
-// shown at a whole number of the screen's pixels per picture pixel, the nearest to its size.
-const beruehrung = matchMedia('(pointer: coarse)');
-let aufloesung = null;
-let fenster = null;
-function passeGroesseAn() {
-  const breite = fenster.clientBreite + 2;
-  const spalte = beruehrung.matches || document.documentElement.clientWidth < breite;
-  fensterElement.classList.toggle('spalte', spalte);
-  const dpr = window.devicePixelRatio || 1;
-  fensterElement.style.setProperty('--bildmass', String(Math.max(1, Math.round(dpr)) / dpr));
-  // A new pixel ratio (zoom, another screen) calls again.
-  aufloesung?.removeEventListener('change', passeGroesseAn);
-  aufloesung = matchMedia(`(resolution: ${dpr}dppx)`);
-  aufloesung.addEventListener('change', passeGroesseAn);
-}
 
 // Where an on-screen keyboard covers the page instead of making it shorter (WebKit ignores the
 // viewport's interactive-widget), the column keeps the answer field and its button in the part
@@ -219,25 +201,22 @@ async function starte() {
   setzeModul(await ladeKern());
   // Marks for a trace of the start (the browser's performance timeline).
   performance.mark('wendaro:kern');
-  fenster = ausKern(modul.fenster());
+  const fenster = ausKern(modul.fenster());
   beschrifteKaesten(alsText(fenster.titel), alsText(fenster.ok));
   const liste = ausKern(modul.steuerelemente());
-  document.title = alsText(fenster.caption);
-  steuerelemente.baueFenster(fenster, liste);
-  startfehler.hidden = true;
+  steuerelemente.uebernimmFenster(liste);
   document.documentElement.classList.remove('startet');
+  document.documentElement.classList.add('laeuft');
   bindeTasten(liste);
   performance.mark('wendaro:fenster');
-  passeGroesseAn();
-  window.addEventListener('resize', passeGroesseAn);
-  beruehrung.addEventListener('change', passeGroesseAn);
   halteAntwortSichtbar(liste);
 
   erzeugeProgramm(seite);
   // The picture area is drawn as the window first shows, whatever the start brings.
   seite.bildGeaendert();
-  // The first control in tab order has the focus as the window opens, and gets it back after a
-  // box at start.
+  // The window takes input from now on, the core there to deal with it, and the first control in
+  // tab order has the focus, as the window opens; it gets it back after a box at start.
+  fensterElement.inert = false;
   tabFolge[0]?.focus();
   // Asked before the start: while the core waits for a picture, nothing else may call in.
   const bilder = ausKern(modul.kursbilder()).map(alsText);

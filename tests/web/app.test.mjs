@@ -325,6 +325,97 @@ test('a desktop, 1280 x 800 with a mouse: the window as the layout places it', a
   }
 });
 
+// Each control's place and size in the window as it stands, its text, and whether it shows.
+const steuerelemente = (seite) =>
+  seite.evaluate(() => {
+    const fenster = document.getElementById('fenster');
+    const f = fenster.getBoundingClientRect();
+    return [...fenster.children].map((aussen) => {
+      const r = aussen.getBoundingClientRect();
+      const element = aussen.querySelector('input') ?? aussen;
+      return {
+        id: element.id,
+        ort: [r.left - f.left - fenster.clientLeft, r.top - f.top - fenster.clientTop, r.width, r.height],
+        text: element.type === 'text' ? element.value : aussen.textContent,
+        sichtbar: aussen.checkVisibility(),
+      };
+    });
+  });
+
+for (const [name, optionen] of [
+  ['a desktop', DESKTOP],
+  ['a phone', TELEFON],
+]) {
+  test(`${name}: the window stands as the page comes, before its modules run, and start.js takes it over`, async () => {
+    const kontext = await kontextMit(optionen);
+    let lass;
+    const gehalten = new Promise((r) => {
+      lass = r;
+    });
+    await kontext.route('**/start.*.js', async (weg) => {
+      await gehalten;
+      await weg.continue();
+    });
+    try {
+      const seite = await kontext.newPage();
+      await seite.goto(basis, { waitUntil: 'commit' });
+      // Past the window and its fitting script, which waits for the stylesheets; with the fonts.
+      await seite.waitForSelector('#ansage', { state: 'attached' });
+      await seite.evaluate(() => document.fonts.ready.then(() => undefined));
+
+      assert.equal(await seite.title(), fakten.kCaption);
+      assert.equal(await seite.locator('h1').textContent(), fakten.kCaption);
+      const vorher = await steuerelemente(seite);
+      assert.deepEqual(
+        vorher.map(({ id, text, sichtbar }) => ({ id, text, sichtbar })),
+        fakten.kSteuerelemente.map((id) => ({ id, text: fakten.kText[id], sichtbar: fakten.kSichtbar[id] === 1 })),
+      );
+      const spalte = optionen === TELEFON;
+      assert.equal(await seite.evaluate(() => document.getElementById('fenster').classList.contains('spalte')), spalte);
+      // On the desktop each control on show at the layout's place, in its size but for a label's.
+      for (const { id, ort } of spalte ? [] : vorher.filter((e) => e.sichtbar)) {
+        const teil = fakten.kArt[id] === 'Label' ? 2 : 4;
+        assert.deepEqual(ort.slice(0, teil), fakten.kOrt[id].split(',').map(Number).slice(0, teil), `${id}: place`);
+      }
+      // Until the core is there, a click changes nothing: the check box stays clear.
+      const kasten = await seite.locator('#CheckBox1').boundingBox();
+      await seite.mouse.click(kasten.x + kasten.width / 2, kasten.y + kasten.height / 2);
+      assert.equal(await seite.evaluate(() => document.getElementById('CheckBox1').checked), false);
+      await seite.evaluate(() => {
+        window.vorDemKern = [...document.querySelectorAll('#fenster *')];
+      });
+
+      lass();
+      await bereit(seite);
+      // The same elements, none added, nothing moved but the labels' texts, and the core's task in them.
+      assert.equal(
+        await seite.evaluate(() => {
+          const jetzt = [...document.querySelectorAll('#fenster *')];
+          return jetzt.length === window.vorDemKern.length && jetzt.every((e, i) => e === window.vorDemKern[i]);
+        }),
+        true,
+      );
+      const nachher = await steuerelemente(seite);
+      for (const [i, { id, ort }] of vorher.entries()) {
+        // A label fits its new text, its left edge staying.
+        const teil = fakten.kArt[id] === 'Label' ? 2 : 4;
+        assert.deepEqual(nachher[i].ort.slice(0, teil), ort.slice(0, teil), `${id}: place`);
+      }
+      assert.equal(nachher.find((e) => e.id === 'AktKursLabel').text, aufgabenDerSaat(1)[0].kurs);
+      assert.equal(await seite.evaluate(() => document.activeElement.id), 'EndkursEdit');
+      // A click on the check box taken over reaches the core, which shows the turn as text.
+      await seite.locator('#CheckBox1').click();
+      await seite.waitForFunction(() => document.getElementById('Label2').checkVisibility());
+      if (!spalte) {
+        await stehtWieLayout(seite);
+      }
+    } finally {
+      lass();
+      await kontext.close();
+    }
+  });
+}
+
 test("the manifest: valid, installable, in the window's colours, its icons the program's at their sizes", async () => {
   const { kontext, seite } = await oeffne(DESKTOP);
   try {

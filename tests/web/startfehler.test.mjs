@@ -108,7 +108,9 @@ for (const fall of FAELLE) {
       assert.deepEqual(meldung.gruende, [fall.grund]);
       assert.match(meldung.text, /^Wendaro kann nicht starten\./);
       assert.match(meldung.text, fall.nennt);
-      // The page shows its message and nothing of the toolchain's: no box, no English.
+      // The page shows its message in the window's stead, and nothing of the toolchain's: no box,
+      // no English.
+      assert.equal(await seite.locator('#fenster').isVisible(), false);
       const text = await seite.evaluate(() => document.body.innerText);
       assert.doesNotMatch(text, ENGLISCH);
       assert.equal(await seite.locator('dialog').count(), 0);
@@ -133,6 +135,23 @@ for (const fall of FAELLE) {
     }
   });
 }
+
+test("without JavaScript the page says so, in German, in the window's stead", async () => {
+  ersetzt.clear();
+  const kontext = await browser.newContext({ viewport: { width: 800, height: 600 }, javaScriptEnabled: false });
+  try {
+    const seite = await kontext.newPage();
+    await seite.goto(basis);
+    assert.equal(await seite.locator('#fenster').isVisible(), false);
+    const text = await seite.locator('#startfehler').innerText();
+    assert.match(text, /^Wendaro kann nicht starten\.\n/);
+    assert.match(text, /Wendaro braucht JavaScript/);
+    assert.doesNotMatch(text, /Skripte der Seite/);
+    assert.equal(await seite.getByRole('button', { name: 'Neu laden' }).isVisible(), true);
+  } finally {
+    await kontext.close();
+  }
+});
 
 test('a start that works never shows the message, not even while it loads', async () => {
   ersetzt.clear();
