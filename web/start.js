@@ -197,10 +197,25 @@ async function ladeKern() {
 
 // ---- The start -----------------------------------------------------------------------------
 
+// The start goes in steps, each a task of its own, so that none holds the page up for long and
+// the browser may paint and take input between them. (A message rather than a timer: a timer
+// waits longer when the page is in the background, or for ever under a test's stopped clock.)
+function naechsterSchritt() {
+  return new Promise((weiter) => {
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = () => {
+      kanal.port1.close();
+      weiter();
+    };
+    kanal.port2.postMessage(null);
+  });
+}
+
 async function starte() {
   setzeModul(await ladeKern());
   // Marks for a trace of the start (the browser's performance timeline).
   performance.mark('wendaro:kern');
+  await naechsterSchritt();
   const fenster = ausKern(modul.fenster());
   beschrifteKaesten(alsText(fenster.titel), alsText(fenster.ok));
   const liste = ausKern(modul.steuerelemente());
@@ -210,6 +225,7 @@ async function starte() {
   bindeTasten(liste);
   performance.mark('wendaro:fenster');
   halteAntwortSichtbar(liste);
+  await naechsterSchritt();
 
   erzeugeProgramm(seite);
   // The picture area is drawn as the window first shows, whatever the start brings.
