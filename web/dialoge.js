@@ -8,8 +8,8 @@ let tonerzeuger = null;
 // Starting the sound output can take a good part of a second (150 ms and more where there is no
 // sound device), and the first beep mostly comes with a box, which would show that much later.
 // So it is started ahead, once the user has touched the page (before that the browser would
-// keep it silent) and the browser is idle. Should that fail, the first beep tries again and
-// reports it.
+// keep it silent), right after the frame that shows what that touch did. Should that fail, the
+// first beep tries again and reports it.
 export function bereiteTonVor() {
   const bereite = () => {
     try {
@@ -18,16 +18,27 @@ export function bereiteTonVor() {
       console.warn('AudioContext:', fehler);
     }
   };
-  const spaeter = window.requestIdleCallback ?? ((f) => setTimeout(f, 50));
   const erstmals = () => {
     for (const art of ['keydown', 'pointerdown']) {
       removeEventListener(art, erstmals, true);
     }
-    spaeter(bereite, { timeout: 500 });
+    nachDemBild(bereite);
   };
   for (const art of ['keydown', 'pointerdown']) {
     addEventListener(art, erstmals, true);
   }
+}
+
+// Runs `f` once the next frame is drawn: as a task of its own after the frame's callbacks.
+function nachDemBild(f) {
+  requestAnimationFrame(() => {
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = () => {
+      kanal.port1.close();
+      f();
+    };
+    kanal.port2.postMessage(null);
+  });
 }
 
 function ton(frequenz, sekunden) {
@@ -62,15 +73,13 @@ function tonNachDemBild(frequenz, sekunden, fehlgeschlagen) {
     ton(frequenz, sekunden);
     return;
   }
-  requestAnimationFrame(() =>
-    setTimeout(() => {
-      try {
-        ton(frequenz, sekunden);
-      } catch (fehler) {
-        fehlgeschlagen(fehler);
-      }
-    }, 0),
-  );
+  nachDemBild(() => {
+    try {
+      ton(frequenz, sekunden);
+    } catch (fehler) {
+      fehlgeschlagen(fehler);
+    }
+  });
 }
 
 export function piep(fehlgeschlagen) {
