@@ -214,9 +214,8 @@ async function starte() {
   erzeugeProgramm(seite);
   // The picture area is drawn as the window first shows, whatever the start brings.
   seite.bildGeaendert();
-  // The window takes input from now on, the core there to deal with it, and the first control in
-  // tab order has the focus, as the window opens; it gets it back after a box at start.
-  fensterElement.inert = false;
+  // The first control in tab order has the focus, as the window opens (the page opens with it
+  // there already); it gets it back after a box at start.
   tabFolge[0]?.focus();
   // Asked before the start: while the core waits for a picture, nothing else may call in.
   const bilder = ausKern(modul.kursbilder()).map(alsText);
