@@ -80,8 +80,11 @@ std::string Stil(const form::Steuerelement& s) {
 std::string Element(const form::Steuerelement& s) {
     const std::string platz = " style=\"" + Stil(s) + "\"" + (s.sichtbar ? "" : " hidden");
     const std::string id = " id=\"" + Html(s.name) + "\"";
-    // A control that takes the focus but is not in the tab order.
-    const std::string ohneTab = s.tabReihenfolge < 0 ? " tabindex=\"-1\"" : "";
+    // A control that takes the focus but is not in the tab order; the first in tab order has the
+    // focus as the page comes, so that a screen reader finds the page opened on it.
+    const std::string fokus = s.tabReihenfolge < 0    ? " tabindex=\"-1\""
+                              : s.tabReihenfolge == 0 ? " autofocus"
+                                                      : "";
     const std::string text = Html(s.text);
     switch (s.art) {
     case form::Art::Label:
@@ -95,14 +98,14 @@ std::string Element(const form::Steuerelement& s) {
         return "<input" + id + " type=\"text\" class=\"feld\" value=\"" + text +
                "\" inputmode=\"numeric\" enterkeyhint=\"go\" autocomplete=\"off\" "
                "spellcheck=\"false\" autocapitalize=\"off\" autocorrect=\"off\"" +
-               ohneTab + platz + ">";
+               fokus + platz + ">";
     case form::Art::Button:
-        return "<button" + id + " type=\"button\" class=\"knopf\"" + ohneTab + platz + ">" + text +
+        return "<button" + id + " type=\"button\" class=\"knopf\"" + fokus + platz + ">" + text +
                "</button>";
     case form::Art::CheckBox:
         // Not ticked on a reload either, as the core starts with it clear.
         return "<label class=\"wahl\"" + platz + "><input" + id +
-               " type=\"checkbox\" autocomplete=\"off\"" + ohneTab + "><span>" + text +
+               " type=\"checkbox\" autocomplete=\"off\"" + fokus + "><span>" + text +
                "</span></label>";
     }
     return "";
@@ -111,8 +114,10 @@ std::string Element(const form::Steuerelement& s) {
 void DruckeFenster() {
     std::printf("<h1 id=\"ueberschrift\" class=\"nur-vorgelesen\">%s</h1>\n",
                 Html(form::kCaption).c_str());
-    // Inert until the core has the window: its labels show the layout's texts, not yet a task.
-    std::printf("<div id=\"fenster\" style=\"width: %s; height: %s\" inert>\n",
+    // Until the core has the window (its labels show the layout's texts, not yet a task), the
+    // page's script after it keeps input from its controls; not inert, as an inert control could
+    // not hold the focus the page opens with.
+    std::printf("<div id=\"fenster\" style=\"width: %s; height: %s\">\n",
                 Px(form::kClientBreite).c_str(), Px(form::kClientHoehe).c_str());
     for (const form::Steuerelement& s : form::kSteuerelemente) {
         std::printf("%s\n", Element(s).c_str());

@@ -20,7 +20,7 @@ import {
 import * as steuerelemente from './steuerelemente.js';
 import { bindeTasten } from './tasten.js';
 import { alsBytes, alsText } from './zeichensatz.js';
-import { ankuendigen, setzeZugang } from './zugang.js';
+import { ankuendigen, halteZurueck, lassLos, setzeZugang } from './zugang.js';
 
 const { fensterElement, tabFolge } = steuerelemente;
 
@@ -227,13 +227,18 @@ async function starte() {
   halteAntwortSichtbar(liste);
   await naechsterSchritt();
 
+  // It has had the focus from the page's start: it keeps its description back until the first
+  // task is posed (zugang.js).
+  const ersteKontrolle = tabFolge[0];
+  if (ersteKontrolle) {
+    halteZurueck(ersteKontrolle);
+  }
   erzeugeProgramm(seite);
   // The picture area is drawn as the window first shows, whatever the start brings.
   seite.bildGeaendert();
-  // The window takes input from now on, the core there to deal with it, and the first control in
-  // tab order has the focus, as the window opens; it gets it back after a box at start.
-  fensterElement.inert = false;
-  tabFolge[0]?.focus();
+  // The first control in tab order has the focus, as the window opens (the page opens with it
+  // there already); it gets it back after a box at start.
+  ersteKontrolle?.focus();
   // Asked before the start: while the core waits for a picture, nothing else may call in.
   const bilder = ausKern(modul.kursbilder()).map(alsText);
   // The first task's picture is on its way now, the core waiting for it; the others come after.
@@ -243,6 +248,9 @@ async function starte() {
   // The window is ready once its first task is posed, its picture read, or once a box at start
   // asks for the user first.
   await Promise.race([start, ersterKasten]);
+  if (ersteKontrolle) {
+    lassLos(ersteKontrolle);
+  }
   document.documentElement.dataset.bereit = '';
   await start;
   bewahreSeite();

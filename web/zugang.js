@@ -22,6 +22,22 @@ export function setzeZugang(element, name, beschreibung) {
   }
 }
 
+// While the core starts, the control that has the focus from the page's start keeps its
+// description to itself: a screen reader says a description that changes on the focused control,
+// and it would say each the start passes through, the layout's own task as well. Let go once the
+// first task is posed, with the description then.
+export function halteZurueck(element) {
+  zurueckgehalten.set(element, element.getAttribute('aria-description'));
+  element.removeAttribute('aria-description');
+}
+
+export function lassLos(element) {
+  if (zurueckgehalten.has(element)) {
+    setzeAttribut(element, 'aria-description', zurueckgehalten.get(element));
+    zurueckgehalten.delete(element);
+  }
+}
+
 // After a box the task is told a moment after the focus is back: a screen reader first says where
 // the focus went, which would cut the task short, and Orca drops an announcement still waiting to
 // be said when a key comes, as it does when the answer is begun at once.
