@@ -38,6 +38,23 @@ export function lassLos(element) {
   }
 }
 
+// `element` gets its description back once the focus goes to another control of the page. Not
+// while a box has it: when the focus comes back from the box, the description would be of the
+// task just answered, said before the next one.
+function lassLosBeimVerlassen(element) {
+  element.addEventListener(
+    'blur',
+    (e) => {
+      if (e.relatedTarget instanceof Element && e.relatedTarget.closest('dialog')) {
+        lassLosBeimVerlassen(element);
+      } else {
+        lassLos(element);
+      }
+    },
+    { once: true },
+  );
+}
+
 // After a box the task is told a moment after the focus is back: a screen reader first says where
 // the focus went, which would cut the task short, and Orca drops an announcement still waiting to
 // be said when a key comes, as it does when the answer is begun at once.
@@ -52,14 +69,7 @@ export function ankuendigen(text, element) {
   if (element && element.hasAttribute('aria-description')) {
     zurueckgehalten.set(element, element.getAttribute('aria-description'));
     element.removeAttribute('aria-description');
-    element.addEventListener(
-      'blur',
-      () => {
-        setzeAttribut(element, 'aria-description', zurueckgehalten.get(element));
-        zurueckgehalten.delete(element);
-      },
-      { once: true },
-    );
+    lassLosBeimVerlassen(element);
   }
   // A new node, so that the same text again is news as well.
   const satz = document.createElement('p');
