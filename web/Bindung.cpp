@@ -55,10 +55,9 @@ template <class F> int TextFuerDieSeite(F&& text) noexcept {
     }
 }
 
-// The names of the layout's kinds, fonts and events, in the order of their values, as the page
-// calls them.
+// The names of the layout's kinds and events, in the order of their values, as the page calls
+// them.
 constexpr std::array<std::string_view, 5> kArten{"Label", "Bild", "Edit", "Button", "CheckBox"};
-constexpr std::array<std::string_view, 4> kSchriften{"Keine", "Fenster", "Gross", "GrossFett"};
 constexpr std::array<std::string_view, 5> kEreignisse{"Keines", "GoButtonClick", "NeuButtonClick",
                                                       "CheckBox1Click", "Endkurs"};
 
@@ -70,27 +69,16 @@ template <std::size_t N> std::string Namen(const std::array<std::string_view, N>
     return text;
 }
 
-// A number of a control (kSteuerelemente, in creation order, which is the tab order of those
-// that take the focus): its kind, place, size, font, visibility, tab order and the step its event
-// runs. Its screen-reader texts come from the handlers (SetzeZugang), with the task filled in.
-enum class Zahl { Art, Links, Oben, Breite, Hoehe, Schrift, Sichtbar, TabReihenfolge, Ereignis };
+// What the page needs of a control (kSteuerelemente, in creation order, which is the tab order
+// of those that take the focus) to take over its element, which the build wrote into the page
+// from the layout (web/FensterHtml.cpp): its kind, tab order and the step its event runs. Its
+// screen-reader texts come from the handlers (SetzeZugang), with the task filled in.
+enum class Zahl { Art, TabReihenfolge, Ereignis };
 
 int Steuerelementzahl(const form::Steuerelement& s, Zahl zahl) {
     switch (zahl) {
     case Zahl::Art:
         return int(s.art);
-    case Zahl::Links:
-        return s.ort.links;
-    case Zahl::Oben:
-        return s.ort.oben;
-    case Zahl::Breite:
-        return s.ort.breite;
-    case Zahl::Hoehe:
-        return s.ort.hoehe;
-    case Zahl::Schrift:
-        return int(s.schrift);
-    case Zahl::Sichtbar:
-        return s.sichtbar ? 1 : 0;
     case Zahl::TabReihenfolge:
         return s.tabReihenfolge;
     case Zahl::Ereignis:
@@ -176,18 +164,16 @@ EMSCRIPTEN_KEEPALIVE char* wendaro_puffer_fuer(int laenge) noexcept {
     }
 }
 
-// The names of the kinds (0), fonts (1) and events (2), each a word, in the order of their values.
+// The names of the kinds (0) and events (1), each a word, in the order of their values.
 EMSCRIPTEN_KEEPALIVE int wendaro_namen(int welche) {
-    return TextFuerDieSeite([welche] {
-        return welche == 0 ? Namen(kArten) : welche == 1 ? Namen(kSchriften) : Namen(kEreignisse);
-    });
+    return TextFuerDieSeite([welche] { return welche == 0 ? Namen(kArten) : Namen(kEreignisse); });
 }
 
 EMSCRIPTEN_KEEPALIVE int wendaro_steuerelemente() {
     return int(form::kSteuerelemente.size());
 }
 
-// A number of control `index` (Zahl), and its name (0) or text (1).
+// A number of control `index` (Zahl), and its name, the id of its element.
 EMSCRIPTEN_KEEPALIVE int wendaro_steuerelement_zahl(int index, int zahl) {
     if (index < 0 || std::size_t(index) >= form::kSteuerelemente.size()) {
         return 0;
@@ -195,27 +181,15 @@ EMSCRIPTEN_KEEPALIVE int wendaro_steuerelement_zahl(int index, int zahl) {
     return Steuerelementzahl(form::kSteuerelemente[std::size_t(index)], Zahl(zahl));
 }
 
-EMSCRIPTEN_KEEPALIVE int wendaro_steuerelement_text(int index, int welcher) {
-    return TextFuerDieSeite([=] {
-        const form::Steuerelement& s = form::kSteuerelemente.at(std::size_t(index));
-        return std::string(welcher == 0 ? s.name : s.text);
-    });
+EMSCRIPTEN_KEEPALIVE int wendaro_steuerelement_name(int index) {
+    return TextFuerDieSeite(
+        [index] { return std::string(form::kSteuerelemente.at(std::size_t(index)).name); });
 }
 
-// The window as a whole: client width (0) and height (1), and the window's (2) and the large
-// (3) font's size in pixels; its title (0), caption (1), font (2) and the boxes' button (3).
-EMSCRIPTEN_KEEPALIVE int wendaro_fenster_zahl(int welche) {
-    const std::array<int, 4> zahlen{form::kClientBreite, form::kClientHoehe,
-                                    form::kFensterschriftPixel, form::kGrosseSchriftPixel};
-    return welche >= 0 && std::size_t(welche) < zahlen.size() ? zahlen[std::size_t(welche)] : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int wendaro_fenster_text(int welcher) {
-    return TextFuerDieSeite([welcher] {
-        const std::array<std::string_view, 4> texte{form::kTitel, form::kCaption, form::kSchriftart,
-                                                    texte::kOk};
-        return std::string(texte.at(std::size_t(welcher)));
-    });
+// The boxes' title (0) and button (1).
+EMSCRIPTEN_KEEPALIVE int wendaro_kasten_text(int welcher) {
+    return TextFuerDieSeite(
+        [welcher] { return std::string(welcher == 0 ? form::kTitel : texte::kOk); });
 }
 
 // The files of the turn pictures, which the page fetches ahead (Windows-1252 bytes), one a line.

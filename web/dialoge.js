@@ -29,16 +29,22 @@ export function bereiteTonVor() {
   }
 }
 
-// Runs `f` once the next frame is drawn: as a task of its own after the frame's callbacks.
-function nachDemBild(f) {
-  requestAnimationFrame(() => {
+// A task of its own, after whatever the browser has queued: a message rather than a timer, which
+// waits longer in the background, or for ever under a test's stopped clock.
+export function naechsterSchritt() {
+  return new Promise((weiter) => {
     const kanal = new MessageChannel();
     kanal.port1.onmessage = () => {
       kanal.port1.close();
-      f();
+      weiter();
     };
     kanal.port2.postMessage(null);
   });
+}
+
+// Runs `f` once the next frame is drawn: as a task of its own after the frame's callbacks.
+function nachDemBild(f) {
+  requestAnimationFrame(() => naechsterSchritt().then(f));
 }
 
 function ton(frequenz, sekunden) {

@@ -41,7 +41,7 @@ export function erzeugeProgramm(seite) {
 }
 
 // The core as the page calls it, over the module's plain exports (web/Bindung.cpp): numbers as
-// they are, bytes through the module's buffer; the layout's kinds, fonts and events by name. What
+// they are, bytes through the module's buffer; the layout's kinds and events by name. What
 // the core could not make comes as {fehler} with its error box's text. A call that may open a box
 // returns a promise when it did, which settles once the box is closed.
 function kernVon(m) {
@@ -66,50 +66,28 @@ function kernVon(m) {
     return Object.freeze(werte);
   };
   const zahl = (index, welche) => m._wendaro_steuerelement_zahl(index, welche);
-  const fensterText = (welcher) => text(m._wendaro_fenster_text(welcher));
   return {
     roh: m,
     Art: aufzaehlung(0),
-    Schrift: aufzaehlung(1),
-    Ereignis: aufzaehlung(2),
-    fenster() {
-      const texte = [0, 1, 2, 3].map(fensterText);
-      const fehler = texte.find((t) => t.fehler);
-      if (fehler) {
-        return fehler;
-      }
-      const [titel, caption, schriftart, ok] = texte;
-      return {
-        titel,
-        caption,
-        schriftart,
-        ok,
-        clientBreite: m._wendaro_fenster_zahl(0),
-        clientHoehe: m._wendaro_fenster_zahl(1),
-        fensterschriftPixel: m._wendaro_fenster_zahl(2),
-        grosseSchriftPixel: m._wendaro_fenster_zahl(3),
-      };
+    Ereignis: aufzaehlung(1),
+    // The boxes' title and button.
+    kastenTexte() {
+      const [titel, ok] = [0, 1].map((welcher) => text(m._wendaro_kasten_text(welcher)));
+      return titel.fehler ? titel : ok.fehler ? ok : { titel, ok };
     },
+    // What the page needs of each control to take over its element: kind, id, tab order, event.
     steuerelemente() {
       const liste = [];
       for (let i = 0; i < m._wendaro_steuerelemente(); i++) {
-        const name = text(m._wendaro_steuerelement_text(i, 0));
-        const beschriftung = text(m._wendaro_steuerelement_text(i, 1));
-        if (name.fehler || beschriftung.fehler) {
-          return name.fehler ? name : beschriftung;
+        const name = text(m._wendaro_steuerelement_name(i));
+        if (name.fehler) {
+          return name;
         }
         liste.push({
           art: zahl(i, 0),
           name: new TextDecoder().decode(name),
-          links: zahl(i, 1),
-          oben: zahl(i, 2),
-          breite: zahl(i, 3),
-          hoehe: zahl(i, 4),
-          text: beschriftung,
-          schrift: zahl(i, 5),
-          sichtbar: zahl(i, 6) !== 0,
-          tabReihenfolge: zahl(i, 7),
-          ereignis: zahl(i, 8),
+          tabReihenfolge: zahl(i, 1),
+          ereignis: zahl(i, 2),
         });
       }
       return liste;

@@ -5,7 +5,15 @@
 // page says why in German (#startfehler in index.html), never the toolchain's English.
 
 import { holeVoraus, kursbilder } from './bilder.js';
-import { beschrifteKaesten, bereiteTonVor, ersterKasten, kasten, notkasten, piep } from './dialoge.js';
+import {
+  beschrifteKaesten,
+  bereiteTonVor,
+  ersterKasten,
+  kasten,
+  naechsterSchritt,
+  notkasten,
+  piep,
+} from './dialoge.js';
 import {
   Kerntext,
   erzeugeProgramm,
@@ -198,26 +206,14 @@ async function ladeKern() {
 // ---- The start -----------------------------------------------------------------------------
 
 // The start goes in steps, each a task of its own, so that none holds the page up for long and
-// the browser may paint and take input between them. (A message rather than a timer: a timer
-// waits longer when the page is in the background, or for ever under a test's stopped clock.)
-function naechsterSchritt() {
-  return new Promise((weiter) => {
-    const kanal = new MessageChannel();
-    kanal.port1.onmessage = () => {
-      kanal.port1.close();
-      weiter();
-    };
-    kanal.port2.postMessage(null);
-  });
-}
-
+// the browser may paint and take input between them.
 async function starte() {
   setzeModul(await ladeKern());
   // Marks for a trace of the start (the browser's performance timeline).
   performance.mark('wendaro:kern');
   await naechsterSchritt();
-  const fenster = ausKern(modul.fenster());
-  beschrifteKaesten(alsText(fenster.titel), alsText(fenster.ok));
+  const kaesten = ausKern(modul.kastenTexte());
+  beschrifteKaesten(alsText(kaesten.titel), alsText(kaesten.ok));
   const liste = ausKern(modul.steuerelemente());
   steuerelemente.uebernimmFenster(liste);
   document.documentElement.classList.remove('startet');

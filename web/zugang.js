@@ -67,8 +67,7 @@ let ausstehend = 0;
 export function ankuendigen(text, element) {
   clearTimeout(ausstehend);
   if (element && element.hasAttribute('aria-description')) {
-    zurueckgehalten.set(element, element.getAttribute('aria-description'));
-    element.removeAttribute('aria-description');
+    halteZurueck(element);
     lassLosBeimVerlassen(element);
   }
   // A new node, so that the same text again is news as well.
