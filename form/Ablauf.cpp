@@ -67,9 +67,9 @@ void Ablauf::NeuButtonClick() {
     NeueZahlen();
 }
 
-void Ablauf::GoButtonClick() {
+Handlung Ablauf::GoButtonClick() {
     const std::string urteil = uebung_.PruefeAntwort(*this);
-    oberflaeche_.ZeigeKasten(urteil);
+    co_await oberflaeche_.ZeigeKasten(urteil);
     // The task on show is new even when its picture failed: it gets an empty field either way.
     struct Leeren {
         Oberflaeche& oberflaeche;
@@ -78,14 +78,15 @@ void Ablauf::GoButtonClick() {
     NeueZahlen();
 }
 
-void Ablauf::FormKeyDown(std::uint16_t& key) {
-    EndkursEditKeyDown(key);
+Handlung Ablauf::FormKeyDown(std::uint16_t& key) {
+    return EndkursEditKeyDown(key);
 }
 
-void Ablauf::EndkursEditKeyDown(std::uint16_t& key) {
+Handlung Ablauf::EndkursEditKeyDown(std::uint16_t& key) {
     if (key == kEnterTaste) {
-        GoButtonClick();
+        return GoButtonClick();
     }
+    return {};
 }
 
 void Ablauf::CheckBox1Click() {
@@ -102,11 +103,10 @@ void Ablauf::EndkursEditKeyPress(char& key) {
     }
 }
 
-void Ablauf::Klick(Ereignis ereignis) {
+Handlung Ablauf::Klick(Ereignis ereignis) {
     switch (ereignis) {
     case Ereignis::GoButtonClick:
-        GoButtonClick();
-        break;
+        return GoButtonClick();
     case Ereignis::NeuButtonClick:
         NeuButtonClick();
         break;
@@ -117,6 +117,42 @@ void Ablauf::Klick(Ereignis ereignis) {
     case Ereignis::Endkurs:
         break; // no click of its own
     }
+    return {};
+}
+
+Handlung Ablauf::Klick(std::size_t steuerelement) {
+    if (steuerelement >= kSteuerelemente.size()) {
+        return {};
+    }
+    return Klick(Element(steuerelement).ereignis);
+}
+
+Handlung Ablauf::Taste(std::size_t steuerelement, std::uint16_t key, const std::string& zeichen,
+                       bool umschalt, bool strg, bool alt, std::string& durch) {
+    durch.clear();
+    if (steuerelement == kFenster) {
+        return FormKeyDown(key);
+    }
+    if (steuerelement >= kSteuerelemente.size()) {
+        return {};
+    }
+    const Steuerelement& s = Element(steuerelement);
+    if (s.ereignis != Ereignis::Endkurs) {
+        if (key == kEnterTaste && EnterKlickt(s.art, umschalt, strg, alt)) {
+            return Klick(s.ereignis);
+        }
+        return {};
+    }
+    Handlung handlung = EndkursEditKeyDown(key);
+    // A failed key-down (its error box comes afterwards) keeps the key's character, as a
+    // desktop delivers it all the same.
+    for (char c : zeichen) {
+        EndkursEditKeyPress(c);
+        if (c != 0) {
+            durch += c;
+        }
+    }
+    return handlung;
 }
 
 void Ablauf::ZeigeAktKurs(const std::string& text) {

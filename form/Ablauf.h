@@ -6,6 +6,7 @@
 
 #include "exercise/AufgabenAnzeige.h"
 #include "exercise/Uebung.h"
+#include "form/Handlung.h"
 #include "form/Layout.h"
 #include "form/Oberflaeche.h"
 #include "form/Regeln.h"
@@ -19,7 +20,8 @@
 namespace wendaro::form {
 
 // The handlers of the main window. Errors pass out of them unhandled, to the front end's one
-// error boundary.
+// error boundary (form/Fehlergrenze.h); those that may wait for a box are a Handlung, which
+// keeps the error that ended it for the boundary.
 class Ablauf : private AufgabenAnzeige {
 public:
     // `bildschirmTiefe`: the display's colour depth in bits per pixel, which the front end reads
@@ -32,18 +34,33 @@ public:
     // texts are on show even when its picture failed.
     void NeueZahlen();
     void NeuButtonClick();
-    // Judges the answer, shows the verdict, poses the next task and empties the field; the
-    // field is emptied even when the next task's picture fails.
-    void GoButtonClick();
+    // Judges the answer, shows the verdict and waits until its box is closed, poses the next
+    // task and empties the field; the field is emptied even when the next task's picture fails.
+    Handlung GoButtonClick();
     // Enter (kEnterTaste) submits; the key code is left as it is.
-    void FormKeyDown(std::uint16_t& key);
-    void EndkursEditKeyDown(std::uint16_t& key);
+    Handlung FormKeyDown(std::uint16_t& key);
+    Handlung EndkursEditKeyDown(std::uint16_t& key);
     void CheckBox1Click();
     // The key filter: a refused character beeps and becomes 0.
     void EndkursEditKeyPress(char& key);
 
     // A click (by mouse, Space or Enter) of the control whose event runs this step.
-    void Klick(Ereignis ereignis);
+    Handlung Klick(Ereignis ereignis);
+    // A click on control `steuerelement`: the step its record names; nothing for a control
+    // without one (a label, the picture, the field) or for an index of none.
+    Handlung Klick(std::size_t steuerelement);
+
+    // A key pressed on control `steuerelement`, or on the window itself while no control has the
+    // focus (kFenster), with the characters it types (GetippteZeichen) and whether Shift, Ctrl
+    // and Alt are held, for a front end that leaves the order of its parts to the core: the
+    // answer field runs its key-down step and then puts each character through the key filter,
+    // `durch` getting those that passed (their effect: WirkungImFeld). Where the key-down
+    // opened a box that is open still (the browser's), the character is so filtered as the box
+    // opens, as ZeichenWartetAufKasten asks. A button takes Enter as a click as EnterKlickt
+    // says; the window runs FormKeyDown.
+    Handlung Taste(std::size_t steuerelement, std::uint16_t key, const std::string& zeichen,
+                   bool umschalt, bool strg, bool alt, std::string& durch);
+    static constexpr std::size_t kFenster = static_cast<std::size_t>(-1);
 
     // The engine's display, the window's once for every front end: the heading into
     // AktKursLabel and the turn as text into AndersKurslabel, noting them for the task's

@@ -137,4 +137,14 @@ constexpr bool InTabFolge() {
 }
 static_assert(InTabFolge());
 
+// The control that has the focus as the window opens: the first in tab order.
+consteval std::size_t ErsteKontrolle() {
+    for (std::size_t i = 0; i < kSteuerelemente.size(); ++i) {
+        if (kSteuerelemente[i].tabReihenfolge == 0) {
+            return i;
+        }
+    }
+    throw "no control takes the focus";
+}
+
 } // namespace wendaro::form

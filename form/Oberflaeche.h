@@ -5,6 +5,8 @@
 // the answer) is form::Ablauf's to decide; a front end only does to the control named what the
 // verb says. Texts are Windows-1252 bytes.
 
+#include "form/Handlung.h"
+
 #include <cstddef>
 #include <string>
 
@@ -35,9 +37,10 @@ public:
     // The picture area's picture changed: repaint it, decoded and drawn at the next paint.
     virtual void Neuzeichnen(std::size_t steuerelement) = 0;
 
-    // A message box: title "Wendaro", no icon, one OK button; returns once it is closed and the
-    // focus is back where it was.
-    virtual void ZeigeKasten(const std::string& text) = 0;
+    // A message box: title "Wendaro", no icon, one OK button. A desktop's returns once it is
+    // closed and the focus is back where it was (Kasten{}); the browser's returns open, and the
+    // handler awaits its closing.
+    virtual Kasten ZeigeKasten(const std::string& text) = 0;
     // The system's default beep.
     virtual void Piep() = 0;
     // The screen-reader texts of a control changed.

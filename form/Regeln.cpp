@@ -15,6 +15,13 @@ bool Druckbar(char zeichen) {
     return c >= 0x20 && c != 0x7f;
 }
 
+Wirkung WirkungImFeld(char zeichen) {
+    if (zeichen == '\b') {
+        return Wirkung::Loeschen;
+    }
+    return Druckbar(zeichen) ? Wirkung::Einfuegen : Wirkung::Keine;
+}
+
 bool ZeichenWartetAufKasten(std::uint16_t key) {
     return key == kEnterTaste;
 }

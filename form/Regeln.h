@@ -25,6 +25,12 @@ bool ZeichenErlaubt(char zeichen);
 // 0x7F) add nothing to one line.
 bool Druckbar(char zeichen);
 
+// What a character that passed the key filter does to the answer field, one line of text:
+// Backspace deletes back (the selection, or the character before the caret), a printable
+// character goes in, any other control character adds nothing.
+enum class Wirkung { Keine, Loeschen, Einfuegen };
+Wirkung WirkungImFeld(char zeichen);
+
 // Whether a key's character waits for a box its key-down opens. Enter's key-down submits and
 // opens the verdict box (or the error box), and the desktop hands Enter's character to the field
 // while that box is open: a refused Enter beeps as the box opens. Any other key's character
