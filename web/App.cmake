@@ -28,13 +28,3 @@ install(FILES schmal.css wendaro.webmanifest ${wendaro_app_symbole} DESTINATION 
 install(CODE "set(wendaro_sw_vorlage \"${CMAKE_CURRENT_SOURCE_DIR}/sw.js.in\")
 set(wendaro_version \"${PROJECT_VERSION}\")")
 install(SCRIPT Ausliefern.cmake)
-
-# Asyncify prepares every function that may be on the stack when a box pauses the core; a box is
-# only ever opened by a handler, never from within the JPEG decoder, which Asyncify cannot tell
-# through its calls by pointer. Leaving libjpeg and our reading of it (wendaro::jpeg) as they
-# are makes the module a tenth smaller (about 10 KiB less for the first visit) and the decoding
-# faster. The list names the functions of the module as linked; a name libjpeg no longer has
-# only draws a warning from the linker.
-set(wendaro_ohne_asyncify ${CMAKE_CURRENT_SOURCE_DIR}/asyncify_ohne_jpeg.txt)
-target_link_options(wendaro PRIVATE "-sASYNCIFY_REMOVE=@${wendaro_ohne_asyncify}")
-set_property(TARGET wendaro APPEND PROPERTY LINK_DEPENDS ${wendaro_ohne_asyncify})

@@ -1,50 +1,63 @@
 #include "web/Dialoge.h"
 
-#include "form/Ansage.h"
+#include "form/Regeln.h"
 #include "web/Seite.h"
 
-#include <optional>
-#include <utility>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <vector>
 
 namespace wendaro {
 
 namespace {
 
-std::function<void()> beimOeffnen;
-std::function<void(std::size_t)> nachDemSchliessen;
+// The open boxes by number, with the handler that awaits each once it does. A box may open over
+// another (an error of the page's while the verdict is open), so there may be more than one.
+std::map<int, form::Handlung::Griff> offen;
+int letzteNummer = 0;
 
-// Opens a box ("urteil" or "fehler") with the text and waits until it is closed.
-void zeigeKasten(Seite& seite, const char* art, const std::string& text) {
-    seite.OeffneKasten(art, text);
-    if (beimOeffnen) {
-        beimOeffnen();
+form::Kasten oeffne(bool fehler, const std::string& text) {
+    std::vector<std::uint32_t> grenzen;
+    for (std::string_view zeile : form::Zeilen(std::string_view(text))) {
+        const auto von = std::uint32_t(zeile.data() - text.data());
+        grenzen.push_back(von);
+        grenzen.push_back(von + std::uint32_t(zeile.size()));
     }
-    const std::optional<int> fokus = Seite::Warte();
-    if (fokus && nachDemSchliessen) {
-        nachDemSchliessen(*fokus >= 0 ? std::size_t(*fokus) : form::Ansage::kKeines);
+    const int nummer = ++letzteNummer;
+    form::Handlung::Griff& ablage = offen[nummer];
+    try {
+        Pruefe(seite_oeffne_kasten(nummer, fehler ? 1 : 0, text.data(), grenzen.data(),
+                                   int(grenzen.size() / 2)));
+    } catch (...) {
+        offen.erase(nummer);
+        throw;
     }
+    return form::Kasten(ablage);
 }
 
 } // namespace
 
-void SetzeBeimOeffnen(std::function<void()> oeffnen) {
-    beimOeffnen = std::move(oeffnen);
+void Piep() {
+    Pruefe(seite_piep());
 }
 
-void SetzeNachDemSchliessen(std::function<void(std::size_t)> schliessen) {
-    nachDemSchliessen = std::move(schliessen);
+form::Kasten Urteil(const std::string& text) {
+    return oeffne(false, text);
 }
 
-void Piep(Seite& seite) {
-    seite.Piep();
+form::Kasten Fehlerbox(const std::string& text) {
+    return oeffne(true, text);
 }
 
-void Urteil(Seite& seite, const std::string& text) {
-    zeigeKasten(seite, "urteil", text);
-}
-
-void Fehlerbox(Seite& seite, const std::string& text) {
-    zeigeKasten(seite, "fehler", text);
+form::Handlung::Griff KastenZu(int nummer) {
+    const auto box = offen.find(nummer);
+    if (box == offen.end()) {
+        return {};
+    }
+    const form::Handlung::Griff griff = box->second;
+    offen.erase(box);
+    return griff;
 }
 
 } // namespace wendaro

@@ -1,31 +1,27 @@
 #pragma once
 
 // The one seam through which the program speaks to the user in the browser: the beep, the verdict
-// box and the error box, each the page's (dialoge.js). A box waits as the desktop's do: the
-// handler that opens it is suspended until the user has closed it and the focus is back.
+// box and the error box, each the page's (dialoge.js). Nothing may block in a page: a box returns
+// open, and the handler that awaits it (form::Kasten) is resumed once the page tells that it is
+// closed (KastenZu).
 
-#include <cstddef>
-#include <functional>
+#include "form/Handlung.h"
+
 #include <string>
 
 namespace wendaro {
 
-class Seite;
-
-// What happens as a box has opened (the window delivers the key's character it holds back), and
-// once it is closed and the focus is back on an element of the page: control `fokus`
-// (form::Ansage::kKeines for none of them). The window sets both while it exists and clears them
-// with empty functions.
-void SetzeBeimOeffnen(std::function<void()> beimOeffnen);
-void SetzeNachDemSchliessen(std::function<void(std::size_t fokus)> nachDemSchliessen);
-
 // The page's beep.
-void Piep(Seite& seite);
+void Piep();
 
-// The verdict: titled as the program, one OK button; returns when it is closed.
-void Urteil(Seite& seite, const std::string& text);
+// The verdict: titled as the program, one OK button.
+form::Kasten Urteil(const std::string& text);
 
 // An error: the same with the stop icon and its sound.
-void Fehlerbox(Seite& seite, const std::string& text);
+form::Kasten Fehlerbox(const std::string& text);
+
+// Box `nummer` is closed: the handler that awaits it, to be resumed (none where nobody awaits it,
+// as an error box of the boundary).
+form::Handlung::Griff KastenZu(int nummer);
 
 } // namespace wendaro

@@ -1,6 +1,6 @@
 # Writes the page: index.html as it stands in web/, with the window that fensterhtml prints from
-# the layout (web/FensterHtml.cpp) in place of its two marks, @WENDARO_TITEL@ and
-# @WENDARO_FENSTER@. Run by the build with WENDARO_EMULATOR (what runs the program: node for the
+# the layout (web/FensterHtml.cpp) in place of its marks, @WENDARO_TITEL@,
+# @WENDARO_FENSTER@ and @WENDARO_BILDER@. Run by the build with WENDARO_EMULATOR (what runs the program: node for the
 # WebAssembly build), WENDARO_FENSTERHTML, VORLAGE and ZIEL.
 cmake_minimum_required(VERSION 3.25)
 
@@ -14,8 +14,9 @@ endfunction()
 
 fensterhtml_aus(titel titel)
 fensterhtml_aus(fenster fenster)
+fensterhtml_aus(bilder bilder)
 file(READ "${VORLAGE}" seite)
-foreach(marke titel fenster)
+foreach(marke titel fenster bilder)
     string(TOUPPER "@WENDARO_${marke}@" zeichen)
     string(FIND "${seite}" "${zeichen}" stelle)
     if(stelle LESS 0)

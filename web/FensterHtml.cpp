@@ -3,11 +3,16 @@
 // steuerelemente.js takes its controls over as they are. Run through node by the build
 // (web/FensterHtml.cmake), which puts what it prints into index.html. UTF-8 out.
 //   fensterhtml titel     the window's caption, as the page's title
-//   fensterhtml fenster   the caption as the page's heading, and the window's client area with its
-//                         controls in the layout's order
+//   fensterhtml fenster   the caption as the page's heading, the window's client area with its
+//                         controls in the layout's order, and the boxes' frame (#kasten)
+//   fensterhtml bilder    the turn pictures' files, which the page fetches as it starts, as a
+//                         JavaScript array
 
+#include "base/Texte.h"
+#include "base/Wendungen.h"
 #include "base/Windows1252.h"
 #include "form/Layout.h"
+#include "pictures/Kursbilddatei.h"
 
 #include <cstdio>
 #include <string>
@@ -85,6 +90,12 @@ std::string Element(const form::Steuerelement& s) {
     const std::string fokus = s.tabReihenfolge < 0    ? " tabindex=\"-1\""
                               : s.tabReihenfolge == 0 ? " autofocus"
                                                       : "";
+    // The answer's row, which the page keeps above a phone's keyboard: the field and the button
+    // that submits it.
+    const std::string antwort =
+        s.ereignis == form::Ereignis::Endkurs || s.ereignis == form::Ereignis::GoButtonClick
+            ? " data-antwort"
+            : "";
     const std::string text = Html(s.text);
     switch (s.art) {
     case form::Art::Label:
@@ -98,9 +109,10 @@ std::string Element(const form::Steuerelement& s) {
         return "<input" + id + " type=\"text\" class=\"feld\" value=\"" + text +
                "\" inputmode=\"numeric\" enterkeyhint=\"go\" autocomplete=\"off\" "
                "spellcheck=\"false\" autocapitalize=\"off\" autocorrect=\"off\"" +
-               fokus + platz + ">";
+               antwort + fokus + platz + ">";
     case form::Art::Button:
-        return "<button" + id + " type=\"button\" class=\"knopf\"" + fokus + platz + ">" + text +
+        return "<button" + id + " type=\"button\" class=\"knopf\"" + antwort + fokus + platz +
+               ">" + text +
                "</button>";
     case form::Art::CheckBox:
         // Not ticked on a reload either, as the core starts with it clear.
@@ -123,6 +135,24 @@ void DruckeFenster() {
         std::printf("%s\n", Element(s).c_str());
     }
     std::printf("</div>\n");
+    // The boxes' frame, titled as the window and with its one button, which dialoge.js fills
+    // with a box's text.
+    std::printf("<template id=\"kasten\"><dialog class=\"kasten\"><div class=\"titel\">%s</div>"
+                "<div class=\"koerper\" aria-live=\"assertive\"><p class=\"text\"></p></div>"
+                "<div class=\"knoepfe\"><button type=\"button\">%s</button></div></dialog>"
+                "</template>\n",
+                Html(form::kTitel).c_str(), Html(texte::kOk).c_str());
+}
+
+void DruckeBilder() {
+    std::string liste;
+    for (const std::int32_t grad : kWendungen) {
+        for (const char* richtung : {"rechts", "links"}) {
+            // Plain ASCII names: quoted as they are.
+            liste += (liste.empty() ? "" : ", ") + ("'" + KursbildDatei(grad, richtung) + "'");
+        }
+    }
+    std::printf("[%s]\n", liste.c_str());
 }
 
 } // namespace
@@ -133,8 +163,10 @@ int main(int argc, char** argv) {
         std::printf("%s\n", Html(form::kCaption).c_str());
     } else if (was == "fenster") {
         DruckeFenster();
+    } else if (was == "bilder") {
+        DruckeBilder();
     } else {
-        std::fprintf(stderr, "usage: fensterhtml titel|fenster\n");
+        std::fprintf(stderr, "usage: fensterhtml titel|fenster|bilder\n");
         return 2;
     }
     return 0;

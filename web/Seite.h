@@ -1,21 +1,55 @@
 #pragma once
 
-// The page as the core's glue sees it: the JavaScript object (web/start.js) that does what only
-// the browser does: the elements' texts and states, the boxes, the beep, the canvas, the live
-// region. The page hands it over as Module.wendaroSeite before it makes the program
-// (web/fehlergrenze.js), and each call reaches it as a plain import of the module: no code is
-// made at run time for a call, and nothing but numbers and the module's memory crosses. Texts
-// cross as Windows-1252 bytes each way; the page converts them.
+// The page as the core sees it: what only the browser does (the elements' texts and states, the
+// boxes, the beep, the canvas, the live region, the pictures' bytes). Each is an import of the
+// module, written in JavaScript in web/seite.js beside the same prototype, and calls the page's
+// module that does it; nothing but numbers and the module's memory crosses. Texts cross as
+// Windows-1252 bytes from the core and as UTF-8 to it.
 //
-// A call whose JavaScript failed comes back as the failure's message: a JavaScript error must not
-// unwind through our frames, where no catch sees it and no destructor runs. Here it becomes a
-// SeitenFehler, which goes the way of every other error.
+// A call whose JavaScript failed answers with the length of the failure's message plus one, and
+// seite_fehlertext copies the message: a JavaScript error must not unwind through our frames,
+// where no catch sees it and no destructor runs. Here it becomes a SeitenFehler, which goes the
+// way of every other error.
 
 #include "base/Fehler.h"
 
 #include <cstddef>
-#include <optional>
+#include <cstdint>
 #include <string>
+
+extern "C" {
+int seite_setze_text(int steuerelement, const char* text, int laenge);
+// The field's text, UTF-8, as far as `platz` takes it; `*laenge` its whole length.
+int seite_lies_text(int steuerelement, char* ziel, int platz, int* laenge);
+int seite_leere_text(int steuerelement);
+int seite_zeige(int steuerelement, int sichtbar);
+int seite_angehakt(int steuerelement, int* angehakt);
+int seite_setze_zugang(int steuerelement, const char* name, int nameLaenge,
+                       const char* beschreibung, int beschreibungLaenge);
+// A new task in the live region: `zurueckhalten` (-1 for none) keeps its description to itself
+// until it loses the focus; `nachKasten`: the focus has just come back from a box.
+int seite_kuendige_an(const char* text, int laenge, int zurueckhalten, int nachKasten);
+int seite_piep();
+// The picture area asks to be drawn, from the page's next frame on.
+int seite_bild_geaendert();
+// Draws `rgba` (4 bytes a pixel, rows from the top) at the area's top left; 0 x 0 clears it.
+int seite_zeichne_bild(int breite, int hoehe, const unsigned char* rgba);
+// Opens box `nummer` (an error box or the verdict's) with the lines of `text`, each a pair of
+// offsets where it begins and ends in `grenzen`; the page calls wendaro_kasten_zu once it is
+// closed.
+int seite_oeffne_kasten(int nummer, int fehler, const char* text, const std::uint32_t* grenzen,
+                        int zeilen);
+int seite_bildschirm_tiefe(int* tiefe);
+// The window's start is over: its first task is posed, or the box that came instead is closed.
+int seite_gestartet();
+// The message of the call that failed last, UTF-8.
+void seite_fehlertext(char* ziel);
+
+// The page's bytes of a picture file by its name (pictures/Datei_web.cpp): their number, or -1
+// where the page has none; they stay on offer until the next call of seite_nimm_datei.
+double seite_nimm_datei(const char* name, int laenge);
+void seite_kopiere_datei(unsigned char* ziel, double von, double anzahl);
+}
 
 namespace wendaro {
 
@@ -24,32 +58,10 @@ class SeitenFehler : public Fehler {
     using Fehler::Fehler;
 };
 
-class Seite {
-public:
-    // The text of control `steuerelement` (its index in form::kSteuerelemente).
-    void SetzeText(std::size_t steuerelement, const std::string& text);
-    std::string LiesText(std::size_t steuerelement);
-    void LeereText(std::size_t steuerelement);
-    void Zeige(std::size_t steuerelement, bool sichtbar);
-    bool Angehakt(std::size_t steuerelement);
-    void SetzeZugang(std::size_t steuerelement, const std::string& name,
-                     const std::string& beschreibung);
-    // Announces a new task in the live region; control `zurueckhalten` (form::Ansage::kKeines
-    // for none) keeps its description to itself until it loses the focus.
-    void KuendigeAn(const std::string& text, std::size_t zurueckhalten);
-    void Piep();
-    // The picture area asks to be drawn, from the page's next frame on.
-    void BildGeaendert();
-    // Draws `rgba` (4 bytes a pixel, rows from the top) at its size at the area's top left; an
-    // empty picture clears the area.
-    void ZeichneBild(int breite, int hoehe, const unsigned char* rgba);
-    // Opens a box ("urteil" or "fehler") with the text's lines (form::Zeilen); Warte waits for it.
-    void OeffneKasten(const char* art, const std::string& text);
-    // Waits, the handler suspended, until the box last opened is closed. Returns the control the
-    // focus came back to, -1 for another element, nothing when it came back to none.
-    static std::optional<int> Warte();
-    // The display's colour depth in bits a pixel.
-    int BildschirmTiefe();
-};
+// Throws the page's failure where `antwort`, an import's answer, reports one.
+void Pruefe(int antwort);
+
+// Windows-1252 bytes of a UTF-8 text; a character the code page lacks becomes "?".
+std::string AusUtf8(const std::string& utf8);
 
 } // namespace wendaro

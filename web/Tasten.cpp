@@ -2,8 +2,10 @@
 
 namespace wendaro {
 
-form::Taste AlsTaste(const std::string& key, bool strg, bool alt, bool meta, bool altGr) {
-    form::Taste taste{form::Tastenart::Ohne, {}, strg, alt, meta, altGr};
+form::Taste AlsTaste(const std::string& key, int umschalter) {
+    form::Taste taste{form::Tastenart::Ohne,         {}, (umschalter & kStrg) != 0,
+                      (umschalter & kAlt) != 0,      (umschalter & kMeta) != 0,
+                      (umschalter & kAltGr) != 0};
     if (key == "Enter") {
         taste.art = form::Tastenart::Enter;
     } else if (key == "Backspace") {

@@ -9,8 +9,19 @@
 
 namespace wendaro {
 
+// The modifiers of a key, as the page hands them over with it, one bit each.
+enum Umschalter : int {
+    kUmschalt = 1,
+    kStrg = 2,
+    kAlt = 4,
+    kMeta = 8,
+    kAltGr = 16,
+    // A key of an input method's composition, whose text comes as it is committed.
+    kKomposition = 32,
+};
+
 // The key press of KeyboardEvent `key`, as Windows-1252 bytes ("?" for a character the code page
 // lacks; the names of keys without one, such as "ArrowLeft", are ASCII), with its modifiers.
-form::Taste AlsTaste(const std::string& key, bool strg, bool alt, bool meta, bool altGr);
+form::Taste AlsTaste(const std::string& key, int umschalter);
 
 } // namespace wendaro

@@ -1,30 +1,29 @@
 #include "web/U_Wendaro.h"
 
+#include "form/Fehlergrenze.h"
 #include "form/Layout.h"
+#include "form/Regeln.h"
+#include "form/Tasten.h"
 #include "web/Dialoge.h"
-#include "web/Fehlergrenze.h"
 #include "web/Seite.h"
+#include "web/Tasten.h"
 
 #include <utility>
 #include <vector>
 
 namespace wendaro {
 
-TForm1::TForm1(Uebung& uebung, Seite& seite)
-    : seite_(seite), ablauf_(uebung, *this, seite.BildschirmTiefe()) {
-    SetzeFehlerseite(&seite_);
-    SetzeBeimOeffnen([this] {
-        if (wartetAufKasten_) {
-            liefereZeichen();
-        }
-    });
-    SetzeNachDemSchliessen([this](std::size_t fokus) { ansage_.KastenZu(fokus, true); });
+namespace {
+
+int BildschirmTiefe() {
+    int tiefe = 0;
+    Pruefe(seite_bildschirm_tiefe(&tiefe));
+    return tiefe;
 }
 
-TForm1::~TForm1() {
-    SetzeBeimOeffnen({});
-    SetzeNachDemSchliessen({});
-}
+} // namespace
+
+TForm1::TForm1(Uebung& uebung) : ablauf_(uebung, *this, BildschirmTiefe()) {}
 
 template <class F> void TForm1::sicher(F&& handler) noexcept {
     Sicher(std::forward<F>(handler));
@@ -34,62 +33,86 @@ template <class F> void TForm1::sicher(F&& handler) noexcept {
     ansage_.RundeVorbei();
 }
 
-void TForm1::FormCreate() {
-    sicher([this] { ablauf_.FormCreate(); });
-    gestartet_ = true;
+void TForm1::Start() {
+    sicher([this] { return starte(); });
 }
 
-void TForm1::Klick(form::Ereignis ereignis) {
-    sicher([&] { ablauf_.Klick(ereignis); });
-}
-
-bool TForm1::IstFeld(int steuerelement) {
-    return steuerelement >= 0 && std::size_t(steuerelement) < form::kSteuerelemente.size() &&
-           form::Element(std::size_t(steuerelement)).ereignis == form::Ereignis::Endkurs;
-}
-
-void TForm1::halteZeichen(int steuerelement, int key, int zeichen) {
-    zeichen_.reset();
-    durchgelassen_ = -1;
-    wartetAufKasten_ = form::ZeichenWartetAufKasten(static_cast<std::uint16_t>(key));
-    if (IstFeld(steuerelement) && zeichen >= 0) {
-        zeichen_ = static_cast<char>(zeichen);
+form::Handlung TForm1::starte() {
+    std::exception_ptr fehler;
+    try {
+        ablauf_.FormCreate();
+    } catch (...) {
+        fehler = std::current_exception();
     }
+    if (fehler) {
+        // The start goes on once its box is closed, as the desktop's.
+        co_await Fehlerbox(form::Fehlertext(fehler));
+    }
+    gestartet_ = true;
+    Pruefe(seite_gestartet());
 }
 
-int TForm1::Taste(int steuerelement, int key, int zeichen) {
-    halteZeichen(steuerelement, key, zeichen);
+void TForm1::Klick(int steuerelement) {
+    sicher([&] { return ablauf_.Klick(static_cast<std::size_t>(steuerelement)); });
+}
+
+Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
+                            int umschalter) {
+    if ((umschalter & kKomposition) != 0) {
+        return Tastenwirkung::Browser; // its text comes, and is filtered, as it is committed
+    }
+    const form::Taste taste = AlsTaste(AusUtf8(key), umschalter);
+    std::string zeichen;
+    std::string durch;
     sicher([&] {
-        auto code = static_cast<std::uint16_t>(key);
-        if (IstFeld(steuerelement)) {
-            ablauf_.EndkursEditKeyDown(code);
-        } else if (steuerelement < 0) {
-            ablauf_.FormKeyDown(code);
+        zeichen = form::GetippteZeichen(taste);
+        const std::size_t kontrolle =
+            steuerelement < 0 ? form::Ablauf::kFenster : static_cast<std::size_t>(steuerelement);
+        return ablauf_.Taste(kontrolle, static_cast<std::uint16_t>(code), zeichen,
+                             (umschalter & kUmschalt) != 0, (umschalter & kStrg) != 0,
+                             (umschalter & kAlt) != 0, durch);
+    });
+    const bool feld = steuerelement >= 0 &&
+                      static_cast<std::size_t>(steuerelement) < form::kSteuerelemente.size() &&
+                      form::Element(std::size_t(steuerelement)).art == form::Art::Edit;
+    if (!feld) {
+        // Enter is the core's everywhere, so that a box it opened does not take it as well.
+        return taste.art == form::Tastenart::Enter ? Tastenwirkung::Nichts
+                                                   : Tastenwirkung::Browser;
+    }
+    if (zeichen.empty()) {
+        return Tastenwirkung::Browser; // a key that edits or moves
+    }
+    if (durch.empty()) {
+        return Tastenwirkung::Nichts;
+    }
+    switch (form::WirkungImFeld(durch.front())) {
+    case form::Wirkung::Loeschen:
+        return taste.art == form::Tastenart::Ruecktaste ? Tastenwirkung::Browser
+                                                         : Tastenwirkung::Loeschen;
+    case form::Wirkung::Einfuegen:
+        return Tastenwirkung::Tippen;
+    case form::Wirkung::Keine:
+        break;
+    }
+    return Tastenwirkung::Nichts;
+}
+
+std::string TForm1::Text(int steuerelement, const std::string& utf8) {
+    std::string durch;
+    if (steuerelement < 0 || static_cast<std::size_t>(steuerelement) >= form::kSteuerelemente.size() ||
+        form::Element(std::size_t(steuerelement)).art != form::Art::Edit) {
+        return durch;
+    }
+    sicher([&] {
+        for (char c : AusUtf8(utf8)) {
+            ablauf_.EndkursEditKeyPress(c);
+            if (c != 0 && form::WirkungImFeld(c) == form::Wirkung::Einfuegen) {
+                durch += c;
+            }
         }
     });
-    liefereZeichen();
-    return durchgelassen_;
-}
-
-int TForm1::Zeichen(int steuerelement, int zeichen) {
-    halteZeichen(steuerelement, -1, zeichen);
-    liefereZeichen();
-    return durchgelassen_;
-}
-
-void TForm1::liefereZeichen() noexcept {
-    if (!zeichen_) {
-        return;
-    }
-    char zeichen = *zeichen_;
-    zeichen_.reset();
-    durchgelassen_ = 0;
-    // The page inserts a character that passed once the key is over. One that came while a box
-    // was open is Enter's, which adds nothing to one line.
-    sicher([&] {
-        ablauf_.EndkursEditKeyPress(zeichen);
-        durchgelassen_ = static_cast<unsigned char>(zeichen);
-    });
+    return durch;
 }
 
 void TForm1::ZeichneKursbild() {
@@ -103,7 +126,7 @@ void TForm1::ZeichneKursbild() {
             fehler = std::current_exception();
         }
         if (bild == nullptr || bild->Leer()) {
-            seite_.ZeichneBild(0, 0, nullptr);
+            Pruefe(seite_zeichne_bild(0, 0, nullptr));
             return;
         }
         // The canvas takes red, green, blue and alpha bytes; the bitmap's words or palette give
@@ -121,11 +144,23 @@ void TForm1::ZeichneKursbild() {
                 *p++ = 0xff;
             }
         }
-        seite_.ZeichneBild(breite, hoehe, rgba.data());
+        Pruefe(seite_zeichne_bild(breite, hoehe, rgba.data()));
     });
     if (fehler) {
-        ZeigeFehler(fehler);
+        ZeigeFehlerNachDemZeichnen(fehler);
     }
+}
+
+void TForm1::KastenZu(int nummer, int fokus) {
+    const form::Handlung::Griff griff = wendaro::KastenZu(nummer);
+    if (fokus != -2) {
+        ansage_.KastenZu(fokus >= 0 ? std::size_t(fokus) : form::Ansage::kKeines, true);
+    }
+    sicher([&] {
+        if (griff) {
+            form::Handlung::Fortsetzen(griff);
+        }
+    });
 }
 
 void TForm1::ZeigeSeitenfehler(const std::string& meldung) {
@@ -133,50 +168,65 @@ void TForm1::ZeigeSeitenfehler(const std::string& meldung) {
 }
 
 void TForm1::SetzeText(std::size_t steuerelement, const std::string& text) {
-    seite_.SetzeText(steuerelement, text);
+    Pruefe(seite_setze_text(int(steuerelement), text.data(), int(text.size())));
 }
 
 void TForm1::LeereText(std::size_t steuerelement) noexcept {
     try {
-        seite_.LeereText(steuerelement);
+        Pruefe(seite_leere_text(int(steuerelement)));
     } catch (...) {
         nachgereicht_ = std::current_exception();
     }
 }
 
 std::string TForm1::LiesText(std::size_t steuerelement) {
-    return seite_.LiesText(steuerelement);
+    // Mostly a few digits; a longer text (pasted) asks again with room for all of it.
+    std::string utf8(32, '\0');
+    int laenge = 0;
+    Pruefe(seite_lies_text(int(steuerelement), utf8.data(), int(utf8.size()), &laenge));
+    if (std::size_t(laenge) > utf8.size()) {
+        utf8.assign(std::size_t(laenge), '\0');
+        Pruefe(seite_lies_text(int(steuerelement), utf8.data(), int(utf8.size()), &laenge));
+    }
+    utf8.resize(std::size_t(laenge));
+    return AusUtf8(utf8);
 }
 
 void TForm1::Zeige(std::size_t steuerelement, bool sichtbar) {
-    seite_.Zeige(steuerelement, sichtbar);
+    Pruefe(seite_zeige(int(steuerelement), sichtbar ? 1 : 0));
 }
 
 bool TForm1::Angehakt(std::size_t steuerelement) {
-    return seite_.Angehakt(steuerelement);
+    int angehakt = 0;
+    Pruefe(seite_angehakt(int(steuerelement), &angehakt));
+    return angehakt != 0;
 }
 
 void TForm1::Neuzeichnen(std::size_t) {
     // The page's one picture area, decoded and drawn in its next frame, after this handler.
-    seite_.BildGeaendert();
+    Pruefe(seite_bild_geaendert());
 }
 
-void TForm1::ZeigeKasten(const std::string& text) {
-    Urteil(seite_, text);
+form::Kasten TForm1::ZeigeKasten(const std::string& text) {
+    return Urteil(text);
 }
 
 void TForm1::Piep() {
-    wendaro::Piep(seite_);
+    wendaro::Piep();
 }
 
 void TForm1::SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) {
-    seite_.SetzeZugang(steuerelement, texte.name, texte.beschreibung);
+    Pruefe(seite_setze_zugang(int(steuerelement), texte.name.data(), int(texte.name.size()),
+                              texte.beschreibung.data(), int(texte.beschreibung.size())));
 }
 
 void TForm1::KuendigeAn(std::size_t steuerelement, const std::string& aufgabe) {
     const form::Ansage::Schritt schritt = ansage_.NeueAufgabe(steuerelement, gestartet_);
     if (schritt.sagen) {
-        seite_.KuendigeAn(aufgabe, schritt.zurueckhalten);
+        const int zurueckhalten =
+            schritt.zurueckhalten == form::Ansage::kKeines ? -1 : int(schritt.zurueckhalten);
+        Pruefe(seite_kuendige_an(aufgabe.data(), int(aufgabe.size()), zurueckhalten,
+                                 schritt.nachKasten ? 1 : 0));
     }
 }
 

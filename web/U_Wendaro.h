@@ -1,50 +1,54 @@
 #pragma once
 
-// The main window in the browser: the page's elements, built by the page from the layout, with
-// their events bound to the shared handler steps (form::Ablauf). What only the browser does is
-// the page's (web/Seite.h); this class is the core's side of it.
+// The main window in the browser: the page's elements, which the build wrote into the page from
+// the layout, their events handed in by control index (web/Bindung.cpp) and run by the shared
+// handler steps (form::Ablauf). What only the browser does is the page's (web/Seite.h); this
+// class is the core's side of it.
 
 #include "exercise/Uebung.h"
 #include "form/Ablauf.h"
 #include "form/Ansage.h"
 
-#include <cstdint>
 #include <exception>
-#include <optional>
 #include <string>
 
 namespace wendaro {
 
-class Seite;
+// What the page does with a key, as TForm1::Taste says.
+enum class Tastenwirkung : int {
+    Browser = 0,   // what the browser does with it: edit, move, Tab, a button's Space
+    Nichts = 1,    // nothing: refused, added nothing, or taken by the core
+    Tippen = 2,    // the browser types the key's character, which passed the key filter
+    Loeschen = 3,  // delete back, for a backspace typed by another key than Backspace
+};
 
 class TForm1 : public form::Oberflaeche {
 public:
     // The page's elements exist; the picture area's holder is made for the display's depth.
-    // The engine and the page outlive the window.
-    TForm1(Uebung& uebung, Seite& seite);
-    ~TForm1() override;
+    // The engine outlives the window.
+    explicit TForm1(Uebung& uebung);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
     // Each of these is an entry from the page: none lets an error pass, each shows it in the
-    // error box. A box makes the entry wait, suspended, until it is closed; meanwhile the page
-    // calls in no further.
+    // error box. None waits: a box opened by one resumes its handler from KastenZu.
 
-    // Gives the controls their screen-reader texts, seeds the generator, poses the first task.
-    void FormCreate();
-    // A click (by mouse, Space or Enter) of a control whose event runs this step.
-    void Klick(form::Ereignis ereignis);
-    // A key pressed on control `steuerelement`, or on the window itself (-1): its key code and
-    // the character it types (-1 for none; a Windows-1252 byte). The key-down step runs first;
-    // the character goes through the key filter after it, or, where it waits for a box the
-    // key-down opens (form::ZeichenWartetAufKasten), as soon as the box is open. Returns the
-    // character as the filter let it through, 0 when refused, -1 when there was none.
-    int Taste(int steuerelement, int key, int zeichen);
-    // A character typed without a key of its own (a phone's keyboard, an input method): the key
-    // filter alone, with the same answer.
-    int Zeichen(int steuerelement, int zeichen);
+    // Gives the controls their screen-reader texts, seeds the generator, poses the first task;
+    // tells the page the start is over once it is, after the box of a failed start is closed.
+    void Start();
+    // A click (by mouse, or Space as the browser makes it) on control `steuerelement`.
+    void Klick(int steuerelement);
+    // A key pressed on control `steuerelement`, or on the window itself (-1): KeyboardEvent's
+    // key (UTF-8), its key code and modifiers (web/Tasten.h). What the page does with it.
+    Tastenwirkung Taste(int steuerelement, const std::string& key, int code, int umschalter);
+    // Text typed without keys (a phone's keyboard, an input method), UTF-8: each character
+    // through the key filter; what passed, for the page to put in.
+    std::string Text(int steuerelement, const std::string& utf8);
     // Draws the picture area: the installed picture, decoded at its first drawing.
     void ZeichneKursbild();
+    // Box `nummer` is closed and the focus back on control `fokus` (-1 another element, -2
+    // none): resumes the handler that awaits it.
+    void KastenZu(int nummer, int fokus);
     // An error of the page's own code outside any entry: its message to the error box.
     void ZeigeSeitenfehler(const std::string& meldung);
 
@@ -55,7 +59,7 @@ public:
     void Zeige(std::size_t steuerelement, bool sichtbar) override;
     bool Angehakt(std::size_t steuerelement) override;
     void Neuzeichnen(std::size_t steuerelement) override;
-    void ZeigeKasten(const std::string& text) override;
+    form::Kasten ZeigeKasten(const std::string& text) override;
     void Piep() override;
     void SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) override;
     void KuendigeAn(std::size_t steuerelement, const std::string& aufgabe) override;
@@ -64,21 +68,9 @@ private:
     // Runs an entry under the error boundary; an error noted on the way (LeereText must not
     // throw) is shown after it. The turn in which a box closed is over with it.
     template <class F> void sicher(F&& handler) noexcept;
-    // Whether the control's keys run the answer field's steps.
-    static bool IstFeld(int steuerelement);
-    // Holds the character of key code `key` back for the key filter.
-    void halteZeichen(int steuerelement, int key, int zeichen);
-    // The held-back character of the key in hand through the key filter, once.
-    void liefereZeichen() noexcept;
+    form::Handlung starte();
 
-    Seite& seite_;
     form::Ablauf ablauf_;
-    // The character of the key in hand, until the key filter has seen it, and whether it waits
-    // for a box the key-down opens.
-    std::optional<char> zeichen_;
-    bool wartetAufKasten_ = false;
-    // The filter's answer for it.
-    int durchgelassen_ = -1;
     std::exception_ptr nachgereicht_;
     form::Ansage ansage_;
     // The first task is on show: from now on a new one is announced.

@@ -1,53 +1,50 @@
-// The pictures the core reads (pictures/Datei_web.cpp), fetched by the page as any file, through
-// the service worker where there is one: the one a task needs as the core asks for it, the
-// others ahead once the window stands. Each comes once; a fetch that failed is tried again the
-// next time the picture is needed, and the core shows its error box for it meanwhile.
+// The turn pictures the core reads (pictures/Datei_web.cpp), fetched by the page as any file,
+// through the service worker where there is one: all of them as the page starts (its head asks
+// for them beside the WebAssembly), so that the core finds each in the page's memory and never
+// waits for one. One that did not come is asked for again as the core misses it, for the next
+// time it is needed; the core shows its error box for it meanwhile, as for a missing file.
 
-// Fetches by address: a promise of the bytes, null when they could not be had.
-const bilder = new Map();
-// What came, by address.
+// The bytes by address.
 const da = new Map();
+// The addresses being asked for again.
+const unterwegs = new Set();
 
 const adresse = (name) => new URL(name, document.baseURI).href;
 
-function hole(name) {
-  const url = adresse(name);
-  let kommt = bilder.get(url);
-  if (!kommt) {
-    kommt = fetch(url, { credentials: 'same-origin' })
-      .then((antwort) => (antwort.ok ? antwort.arrayBuffer() : null))
-      .then((puffer) => (puffer ? new Uint8Array(puffer) : null))
-      .catch(() => null)
-      .then((bytes) => {
-        if (bytes) {
-          da.set(url, bytes);
-        } else {
-          bilder.delete(url);
-        }
-        return bytes;
-      });
-    bilder.set(url, kommt);
+async function hole(name) {
+  try {
+    const antwort = await fetch(adresse(name), { credentials: 'same-origin' });
+    return antwort.ok ? await antwort.arrayBuffer() : null;
+  } catch {
+    return null;
   }
-  return kommt;
 }
 
-// What the core's module reads through: the bytes that came (undefined while they have not), and
-// the promise of them.
-export const kursbilder = {
-  vorhanden: (name) => da.get(adresse(name)),
-  hole,
-};
-
-// Fetches `namen` ahead, when the browser is idle, one after another: they do not stand in the
-// way of what the page does meanwhile.
-export function holeVoraus(namen) {
-  const spaeter = window.requestIdleCallback ?? ((f) => setTimeout(f, 50));
-  spaeter(
-    async () => {
-      for (const name of namen) {
-        await hole(name);
+// Resolves once every picture the head asked for came or failed.
+export async function ladeBilder() {
+  const anfragen = window.wendaroBilder ?? [];
+  await Promise.all(
+    anfragen.map(async ([name, bytes]) => {
+      const puffer = await bytes;
+      if (puffer) {
+        da.set(adresse(name), new Uint8Array(puffer));
       }
-    },
-    { timeout: 2000 },
+    }),
   );
+}
+
+// The bytes of picture `name` (relative to the page), or undefined where there are none.
+export function bild(name) {
+  const url = adresse(name);
+  const bytes = da.get(url);
+  if (!bytes && !unterwegs.has(url)) {
+    unterwegs.add(url);
+    hole(name).then((puffer) => {
+      unterwegs.delete(url);
+      if (puffer) {
+        da.set(url, new Uint8Array(puffer));
+      }
+    });
+  }
+  return bytes;
 }

@@ -94,54 +94,40 @@ export function piep(fehlgeschlagen) {
 
 // ---- Boxes ---------------------------------------------------------------------------------
 
-let kastenNummer = 0;
-// The boxes' title and button; the core's, once it has handed them over.
-let kastenTitel = 'Wendaro';
-let kastenOk = 'OK';
-
-export function beschrifteKaesten(titel, ok) {
-  kastenTitel = titel;
-  kastenOk = ok;
-}
-
-// A modal dialog of the page titled as the program, with the text's lines and one "OK"; Enter,
-// Space and Esc close it, as does a click on "OK". The promise settles once it is closed and the
-// focus is back on the element that had it, with that element (null for none); it never fails.
 // Settles as the first box opens.
 let ersterKastenDa;
 export const ersterKasten = new Promise((fertig) => {
   ersterKastenDa = fertig;
 });
 
+let kastenNummer = 0;
+
+// A modal dialog of the page titled as the program, with the text's lines and one "OK"; Enter,
+// Space and Esc close it, as does a click on "OK". The promise settles once it is closed and the
+// focus is back on the element that had it, with that element (null for none); it never fails.
+// Its title and button are the window's, which the build wrote into the page (#kasten).
 export function kasten(art, zeilen) {
   ersterKastenDa();
   const nummer = ++kastenNummer;
   const vorher = document.activeElement;
   // A dialog by the element's own role (an alert dialog Orca reads as often as Chromium reports
   // it added, which is twice), named by its title and described by its text.
-  const dialog = document.createElement('dialog');
-  dialog.className = `kasten ${art}`;
+  const dialog = document.getElementById('kasten').content.firstElementChild.cloneNode(true);
+  dialog.classList.add(art);
   dialog.setAttribute('aria-labelledby', `kasten-titel-${nummer}`);
   dialog.setAttribute('aria-describedby', `kasten-text-${nummer}`);
-
-  const titel = document.createElement('div');
-  titel.className = 'titel';
-  titel.id = `kasten-titel-${nummer}`;
-  titel.textContent = kastenTitel;
+  dialog.querySelector('.titel').id = `kasten-titel-${nummer}`;
   // Orca says nothing of a dialog as the focus enters it from the page, which has left the
-  // accessibility tree as the modal box opened; the box's text, new in a live region, it says
-  // once. A screen reader finds it there and as the box's description as well.
-  const koerper = document.createElement('div');
-  koerper.className = 'koerper';
-  koerper.setAttribute('aria-live', 'assertive');
+  // accessibility tree as the modal box opened; the box's text, new in a live region (the
+  // body), it says once. A screen reader finds it there and as the box's description as well.
+  const koerper = dialog.querySelector('.koerper');
   if (art === 'fehler') {
     const symbol = document.createElement('span');
     symbol.className = 'symbol';
     symbol.setAttribute('aria-hidden', 'true');
-    koerper.append(symbol);
+    koerper.prepend(symbol);
   }
-  const text = document.createElement('p');
-  text.className = 'text';
+  const text = dialog.querySelector('.text');
   text.id = `kasten-text-${nummer}`;
   zeilen.forEach((zeile, i) => {
     if (i > 0) {
@@ -149,14 +135,8 @@ export function kasten(art, zeilen) {
     }
     text.append(zeile);
   });
-  koerper.append(text);
-  const knoepfe = document.createElement('div');
-  knoepfe.className = 'knoepfe';
-  const ok = document.createElement('button');
-  ok.type = 'button';
-  ok.textContent = kastenOk;
+  const ok = dialog.querySelector('button');
   ok.addEventListener('click', () => dialog.close());
-  knoepfe.append(ok);
   // A click on the box's text, its title or the page behind leaves the focus on "OK", as a
   // message box keeps it.
   dialog.addEventListener('mousedown', (e) => {
@@ -164,7 +144,6 @@ export function kasten(art, zeilen) {
       e.preventDefault();
     }
   });
-  dialog.append(titel, koerper, knoepfe);
 
   return new Promise((fertig) => {
     dialog.addEventListener('close', () => {

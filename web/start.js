@@ -1,72 +1,61 @@
-// The page's entry: loads the core (wendaro.js, the core compiled to WebAssembly), takes over the
-// window the page carries (written from the core's layout by the build), hands the core the page
-// and, from the first task on, keeps the site with a service worker. Every rule (which key does
-// what, which character passes, what a box says) is the core's. Should the core not load, the
-// page says why in German (#startfehler in index.html), never the toolchain's English.
+// The page's entry: loads the core (wendaro.js, the core compiled to WebAssembly) with the page
+// as the core sees it, takes over the window the page carries (written from the core's layout by
+// the build), waits for the turn pictures the page's head asked for, starts the core and, from
+// the first task on, keeps the site with a service worker. Every rule (which key does what, which
+// character passes, what a box says) is the core's. Should the core not load, the page says why
+// in German (#startfehler in index.html), never the toolchain's English.
 
-import { holeVoraus, kursbilder } from './bilder.js';
-import {
-  beschrifteKaesten,
-  bereiteTonVor,
-  ersterKasten,
-  kasten,
-  naechsterSchritt,
-  notkasten,
-  piep,
-} from './dialoge.js';
-import {
-  Kerntext,
-  erzeugeProgramm,
-  kern,
-  meldeFehler,
-  meldungVon,
-  modul,
-  programm,
-  setzeModul,
-  sicher,
-} from './fehlergrenze.js';
+import { bild, ladeBilder } from './bilder.js';
+import { bereiteTonVor, ersterKasten, kasten, naechsterSchritt, notkasten, piep } from './dialoge.js';
+import { kern, meldeFehler, meldungVon, setzeKern, sicher } from './fehlergrenze.js';
 import * as steuerelemente from './steuerelemente.js';
 import { bindeTasten } from './tasten.js';
-import { alsBytes, alsText } from './zeichensatz.js';
 import { ankuendigen, halteZurueck, lassLos, setzeZugang } from './zugang.js';
 
-const { fensterElement, tabFolge } = steuerelemente;
+const { ersteKontrolle, fensterElement } = steuerelemente;
 
 // From here on this script tells why the start failed; index.html's own watch ends.
 document.documentElement.dataset.start = '';
 
-// What the core asks of the page (web/Seite.h); its texts are Windows-1252 bytes.
+// Settles once the core's start is over: its first task posed, or the box that came instead
+// closed.
+let gestartet;
+const startVorbei = new Promise((fertig) => {
+  gestartet = fertig;
+});
+
+// What the core asks of the page (web/seite.js, web/Seite.h), its texts as strings.
 const seite = {
-  setzeText(index, bytes) {
-    steuerelemente.setzeText(index, alsText(bytes));
-  },
-  liesText(index) {
-    return alsBytes(steuerelemente.liesText(index));
-  },
+  setzeText: steuerelemente.setzeText,
+  liesText: steuerelemente.liesText,
   leereText: steuerelemente.leereText,
   zeige: steuerelemente.zeige,
   angehakt: steuerelemente.angehakt,
   setzeZugang(index, name, beschreibung) {
     // A label is named by what it shows; a name of its own would need a role that takes one.
     if (!steuerelemente.istBeschriftung(index)) {
-      setzeZugang(steuerelemente.element(index), alsText(name), alsText(beschreibung));
+      setzeZugang(steuerelemente.element(index), name, beschreibung);
     }
   },
-  kuendigeAn(bytes, zurueckhalten) {
-    ankuendigen(alsText(bytes), zurueckhalten >= 0 ? steuerelemente.element(zurueckhalten) : null);
+  kuendigeAn(text, zurueckhalten, nachKasten) {
+    ankuendigen(text, zurueckhalten >= 0 ? steuerelemente.element(zurueckhalten) : null, nachKasten);
   },
   piep() {
     piep(meldeFehler);
   },
   bildGeaendert: steuerelemente.bildGeaendert,
   zeichneBild: steuerelemente.zeichneBild,
-  // Settles with the control the focus came back to, -1 for another element, null for none.
-  oeffneKasten(art, zeilen) {
-    return kasten(art, zeilen.map(alsText)).then((fokus) => (fokus ? steuerelemente.indexVon(fokus) : null));
+  // Box `nummer`: once it is closed, the core hears where the focus came back to (the control,
+  // -1 another element, -2 none).
+  oeffneKasten(nummer, fehler, zeilen) {
+    kasten(fehler ? 'fehler' : 'urteil', zeilen).then((fokus) =>
+      kern.kastenZu(nummer, fokus ? steuerelemente.indexVon(fokus) : -2),
+    );
   },
-  bildschirmTiefe() {
-    return screen.colorDepth;
+  gestartet() {
+    gestartet();
   },
+  bild,
 };
 
 bereiteTonVor();
@@ -75,16 +64,13 @@ bereiteTonVor();
 // viewport's interactive-widget), the column keeps the answer field and its button in the part
 // the keyboard leaves: the page gets room below as high as the keyboard, and scrolls up as far as
 // they need. The visual viewport is that part; zoomed in, the user moves it.
-function halteAntwortSichtbar(liste) {
+function halteAntwortSichtbar() {
   const sicht = window.visualViewport;
   if (!sicht) {
     return;
   }
-  const ereignis = modul.Ereignis;
-  const ziele = liste
-    .map((s, index) => (s.ereignis === ereignis.Endkurs || s.ereignis === ereignis.GoButtonClick ? index : -1))
-    .filter((index) => index >= 0)
-    .map(steuerelemente.element);
+  // The answer's row: the field and the button that submits it, marked by the build.
+  const ziele = [...fensterElement.querySelectorAll('[data-antwort]')];
   const passe = () => {
     const verdeckt = sicht.scale === 1 ? Math.max(0, window.innerHeight - sicht.offsetTop - sicht.height) : 0;
     document.body.style.paddingBottom = verdeckt > 0 ? `${verdeckt}px` : '';
@@ -101,15 +87,6 @@ function halteAntwortSichtbar(liste) {
 }
 // Room between the answer's row and the keyboard, in CSS pixels.
 const RAND_UEBER_TASTATUR = 8;
-
-// What the core handed the page at start, or its error box's text ({fehler}; null when not even
-// that could be made).
-function ausKern(wert) {
-  if (wert === null || wert.fehler) {
-    throw new Kerntext(wert === null ? '' : alsText(wert.fehler));
-  }
-  return wert;
-}
 
 // ---- Loading the core, and why it failed ---------------------------------------------------
 
@@ -190,7 +167,7 @@ async function ladeKern() {
     return await Promise.race([
       Wendaro({
         locateFile: adresse,
-        wendaroBilder: kursbilder,
+        seite,
         instantiateWasm(importe, fertig) {
           instanziere(anfrage, importe).then(({ instance, module }) => fertig(instance, module), fehlgeschlagen);
           return {};
@@ -208,47 +185,40 @@ async function ladeKern() {
 // The start goes in steps, each a task of its own, so that none holds the page up for long and
 // the browser may paint and take input between them.
 async function starte() {
-  setzeModul(await ladeKern());
+  const modul = await ladeKern();
   // Marks for a trace of the start (the browser's performance timeline).
   performance.mark('wendaro:kern');
   await naechsterSchritt();
-  const kaesten = ausKern(modul.kastenTexte());
-  beschrifteKaesten(alsText(kaesten.titel), alsText(kaesten.ok));
-  const liste = ausKern(modul.steuerelemente());
-  steuerelemente.uebernimmFenster(liste);
-  document.documentElement.classList.remove('startet');
-  document.documentElement.classList.add('laeuft');
-  bindeTasten(liste);
+  setzeKern(modul);
+  steuerelemente.uebernimmFenster();
+  bindeTasten();
+  halteAntwortSichtbar();
   performance.mark('wendaro:fenster');
-  halteAntwortSichtbar(liste);
+  await ladeBilder();
   await naechsterSchritt();
 
   // It has had the focus from the page's start: it keeps its description back until the first
   // task is posed (zugang.js).
-  const ersteKontrolle = tabFolge[0];
   if (ersteKontrolle) {
     halteZurueck(ersteKontrolle);
   }
-  erzeugeProgramm(seite);
+  kern.start();
+  document.documentElement.classList.remove('startet');
+  document.documentElement.classList.add('laeuft');
   // The picture area is drawn as the window first shows, whatever the start brings.
-  seite.bildGeaendert();
+  steuerelemente.bildGeaendert();
   // The first control in tab order has the focus, as the window opens (the page opens with it
   // there already); it gets it back after a box at start.
   ersteKontrolle?.focus();
-  // Asked before the start: while the core waits for a picture, nothing else may call in.
-  const bilder = ausKern(modul.kursbilder()).map(alsText);
-  // The first task's picture is on its way now, the core waiting for it; the others come after.
-  const start = kern(() => programm.start());
-  holeVoraus(bilder);
   performance.mark('wendaro:start');
-  // The window is ready once its first task is posed, its picture read, or once a box at start
-  // asks for the user first.
-  await Promise.race([start, ersterKasten]);
+  // The window is ready once its first task is posed, or once a box at start asks for the user
+  // first.
+  await Promise.race([startVorbei, ersterKasten]);
   if (ersteKontrolle) {
     lassLos(ersteKontrolle);
   }
   document.documentElement.dataset.bereit = '';
-  await start;
+  await startVorbei;
   bewahreSeite();
 }
 

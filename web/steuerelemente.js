@@ -1,42 +1,26 @@
-// The window's controls: those the page carries (written from the core's layout by the build),
-// taken over in the layout's order with their clicks; their texts and states, and the picture
-// area's canvas. Their keys are tasten.js's.
+// The window's controls: those the page carries (written from the core's layout by the build, in
+// its order), taken over with their clicks; their texts and states, and the picture area's
+// canvas. Their keys are tasten.js's.
 
-import { kern, modul, programm, sicher } from './fehlergrenze.js';
+import { kern, sicher } from './fehlergrenze.js';
 
 export const fensterElement = document.getElementById('fenster');
-// Per control in layout order: the element that takes its texts, states and events, and the
-// one placed in the window (the same but for the check box, a label around its box).
-const elemente = [];
-const platziert = [];
-const arten = [];
-let leinwand = null;
-// The controls that take the focus, in tab order.
-export const tabFolge = [];
+// Per control in layout order: the one placed in the window, and the element that takes its
+// texts, states and events (the same but for the check box, a label around its box).
+const platziert = [...fensterElement.children];
+const elemente = platziert.map((aussen) => (aussen.id ? aussen : aussen.querySelector('[id]')));
+const leinwand = fensterElement.querySelector('.bild canvas');
+// The controls that take the focus, in tab order (the layout's, which is its creation order).
+export const tabFolge = elemente.filter((e) => e.matches('input, button') && e.tabIndex >= 0);
+// The control that has the focus as the window opens.
+export const ersteKontrolle = fensterElement.querySelector('[autofocus]');
 
-// Takes over the controls of `liste` (the core's layout) from the page, each found by its name,
-// and binds their clicks.
-export function uebernimmFenster(liste) {
-  const art = modul.Art;
-  const ereignis = modul.Ereignis;
-  for (const [index, s] of liste.entries()) {
-    const element = document.getElementById(s.name);
-    const aussen = element?.closest('#fenster > *');
-    if (!aussen) {
-      throw new Error(`Steuerelement ${s.name}: fehlt in der Seite`);
-    }
-    if (s.tabReihenfolge >= 0) {
-      tabFolge.push(element);
-    }
-    if (s.art === art.Bild) {
-      leinwand = element.querySelector('canvas');
-    }
-    elemente[index] = element;
-    platziert[index] = aussen;
-    arten[index] = s.art;
-    // A click by mouse, or by Space as the browser makes it, runs the control's step.
-    if (s.ereignis !== ereignis.Endkurs && s.ereignis !== ereignis.Keines) {
-      element.addEventListener('click', () => sicher(() => kern(() => programm.klick(s.ereignis))));
+// Binds each control's click: by mouse, or by Space as the browser makes it. Which of them runs
+// a step is the core's to say.
+export function uebernimmFenster() {
+  for (const [index, element] of elemente.entries()) {
+    if (element.matches('input[type=checkbox], button')) {
+      element.addEventListener('click', () => sicher(() => kern.klick(index)));
     }
   }
   // A click on the window's ground, a label or the picture leaves the focus where it is, as a
@@ -54,7 +38,7 @@ export const element = (index) => elemente[index];
 export const indexVon = (element) => elemente.indexOf(element);
 
 // Control `index` is a label: plain text, which a screen reader reads as it stands.
-export const istBeschriftung = (index) => arten[index] === modul.Art.Label;
+export const istBeschriftung = (index) => platziert[index].classList.contains('beschriftung');
 
 // ---- Texts and states ----------------------------------------------------------------------
 
@@ -86,7 +70,7 @@ export function bildGeaendert() {
   zeichnenAngefragt = true;
   requestAnimationFrame(() => {
     zeichnenAngefragt = false;
-    kern(() => programm.zeichne());
+    kern.zeichne();
   });
 }
 

@@ -63,8 +63,8 @@ let ausstehend = 0;
 
 // Announces a new task. `element`, when given, keeps its description to itself until it loses
 // the focus: the focus is back on it from a box just now, and a screen reader would say the task
-// with it as well.
-export function ankuendigen(text, element) {
+// with it as well. `nachKasten`: the focus has just come back from a box, wherever it went.
+export function ankuendigen(text, element, nachKasten) {
   clearTimeout(ausstehend);
   if (element && element.hasAttribute('aria-description')) {
     halteZurueck(element);
@@ -73,7 +73,7 @@ export function ankuendigen(text, element) {
   // A new node, so that the same text again is news as well.
   const satz = document.createElement('p');
   satz.textContent = text;
-  if (element) {
+  if (nachKasten) {
     // Emptied at once: the page comes back into the accessibility tree as the box goes, and the
     // last task in it would be news again.
     ansage.replaceChildren();
