@@ -74,13 +74,17 @@ EMSCRIPTEN_KEEPALIVE int wendaro_tastenpuffer_groesse() {
     return int(sizeof tastenpuffer);
 }
 
-// Makes the program over the page's window and starts it.
-EMSCRIPTEN_KEEPALIVE void wendaro_start() noexcept {
+// Makes the program over the page's window: from now on the window takes typing, and once the
+// pictures are there, wendaro_start poses the first task.
+EMSCRIPTEN_KEEPALIVE void wendaro_fenster() noexcept {
     Sicher([] {
         programm.reset();
         programm = std::make_unique<Programm>();
         programm->fenster.emplace(programm->uebung);
     });
+}
+
+EMSCRIPTEN_KEEPALIVE void wendaro_start() noexcept {
     if (TForm1* f = fenster()) {
         f->Start();
     }

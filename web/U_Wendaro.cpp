@@ -53,6 +53,9 @@ form::Handlung TForm1::starte() {
 }
 
 void TForm1::Klick(int steuerelement) {
+    if (!gestartet_) {
+        return; // no task yet to submit, skip or show
+    }
     sicher([&] { return ablauf_.Klick(static_cast<std::size_t>(steuerelement)); });
 }
 
@@ -62,19 +65,30 @@ Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
         return Tastenwirkung::Browser; // its text comes, and is filtered, as it is committed
     }
     const form::Taste taste = AlsTaste(AusUtf8(key), umschalter);
+    const bool feld = steuerelement >= 0 &&
+                      static_cast<std::size_t>(steuerelement) < form::kSteuerelemente.size() &&
+                      form::Element(std::size_t(steuerelement)).art == form::Art::Edit;
     std::string zeichen;
     std::string durch;
     sicher([&] {
         zeichen = form::GetippteZeichen(taste);
+        if (!gestartet_) {
+            // Until the first task is posed (its pictures on their way) the field takes typing
+            // ahead, through the key filter; there is nothing yet to submit or click.
+            for (char c : feld ? zeichen : std::string()) {
+                ablauf_.EndkursEditKeyPress(c);
+                if (c != 0) {
+                    durch += c;
+                }
+            }
+            return form::Handlung{};
+        }
         const std::size_t kontrolle =
             steuerelement < 0 ? form::Ablauf::kFenster : static_cast<std::size_t>(steuerelement);
         return ablauf_.Taste(kontrolle, static_cast<std::uint16_t>(code), zeichen,
                              (umschalter & kUmschalt) != 0, (umschalter & kStrg) != 0,
                              (umschalter & kAlt) != 0, durch);
     });
-    const bool feld = steuerelement >= 0 &&
-                      static_cast<std::size_t>(steuerelement) < form::kSteuerelemente.size() &&
-                      form::Element(std::size_t(steuerelement)).art == form::Art::Edit;
     if (!feld) {
         // Enter is the core's everywhere, so that a box it opened does not take it as well.
         return taste.art == form::Tastenart::Enter ? Tastenwirkung::Nichts

@@ -33,6 +33,7 @@ public:
     // Each of these is an entry from the page: none lets an error pass, each shows it in the
     // error box. None waits: a box opened by one resumes its handler from KastenZu.
 
+    // Until Start, the window takes typing in the field alone.
     // Gives the controls their screen-reader texts, seeds the generator, poses the first task;
     // tells the page the start is over once it is, after the box of a failed start is closed.
     void Start();

@@ -70,6 +70,8 @@ function umschalter(e) {
 export const Tastenwirkung = Object.freeze({ Browser: 0, Nichts: 1, Tippen: 2, Loeschen: 3 });
 
 export const kern = {
+  // Makes the window: from now on it takes typing.
+  fenster: () => ruf((k) => k._wendaro_fenster()),
   // Poses the first task; the page hears seite.gestartet() once the start is over.
   start: () => ruf((k) => k._wendaro_start()),
   klick: (steuerelement) => ruf((k) => k._wendaro_klick(steuerelement)),

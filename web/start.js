@@ -193,18 +193,19 @@ async function starte() {
   steuerelemente.uebernimmFenster();
   bindeTasten();
   halteAntwortSichtbar();
-  performance.mark('wendaro:fenster');
-  await ladeBilder();
-  await naechsterSchritt();
-
   // It has had the focus from the page's start: it keeps its description back until the first
   // task is posed (zugang.js).
   if (ersteKontrolle) {
     halteZurueck(ersteKontrolle);
   }
-  kern.start();
+  kern.fenster();
   document.documentElement.classList.remove('startet');
   document.documentElement.classList.add('laeuft');
+  performance.mark('wendaro:fenster');
+  await ladeBilder();
+  await naechsterSchritt();
+
+  kern.start();
   // The picture area is drawn as the window first shows, whatever the start brings.
   steuerelemente.bildGeaendert();
   // The first control in tab order has the focus, as the window opens (the page opens with it

@@ -55,7 +55,6 @@ const GEHALTEN = [
   'start.js',
   'steuerelemente.js',
   'tasten.js',
-  'zeichensatz.js',
   'zugang.js',
   'wendaro.js',
   'wendaro.wasm',

@@ -28,7 +28,7 @@ img/450-links.jpg img/450-rechts.jpg img/60-links.jpg img/60-rechts.jpg img/90-l
 img/90-rechts.jpg index.html schmal.css schrift/LICENSE schrift/WendaroSans-Bold.woff2
 schrift/WendaroSans-Regular.woff2 start.js steuerelemente.js sw.js tasten.js wendaro-192.png
 wendaro-32.png wendaro-512.png wendaro.css wendaro.js wendaro.svg wendaro.wasm wendaro.webmanifest
-zeichensatz.js zugang.js'
+zugang.js'
 cd build-web
 dateien=$(find . -type f ! -name '*.br' ! -name '*.gz' | sed 's|^\./||' | LC_ALL=C sort)
 schlicht=""

@@ -60,7 +60,7 @@ after(async () => {
 // Opens the page with the clock's date fixed at the seed's time of day (so the tasks are known);
 // `pausiert` stops the page's clock as well, to move it by hand. Tones and boxes are noted from
 // outside the page: every tone started and every dialog shown.
-async function oeffne({ saat = SAAT, dpr = 1, pausiert = false, ersetzungen = {}, vorher, bilderHalten } = {}) {
+async function oeffne({ saat = SAAT, dpr = 1, pausiert = false, ersetzungen = {}, vorher, bilderHalten, bilderLangsam } = {}) {
   ersetzt.clear();
   for (const [datei, e] of Object.entries(ersetzungen)) {
     ersetzt.set(datei, e);
@@ -104,6 +104,13 @@ async function oeffne({ saat = SAAT, dpr = 1, pausiert = false, ersetzungen = {}
     // The pictures come only once the promise settles.
     await kontext.route('**/img/*.jpg', async (weg) => {
       await bilderHalten;
+      await weg.continue();
+    });
+  }
+  if (bilderLangsam) {
+    // Each picture comes that many milliseconds late.
+    await kontext.route('**/img/*.jpg', async (weg) => {
+      await new Promise((r) => setTimeout(r, bilderLangsam));
       await weg.continue();
     });
   }
@@ -448,7 +455,7 @@ test('a picture missing for a later task: its error box when that task comes, no
   }
 });
 
-test('keys typed while the core waits for the picture go in once it came: filtered, in order', async () => {
+test('keys typed while the pictures are on their way go in: filtered, in order', async () => {
   let lassen;
   const bilderHalten = new Promise((r) => {
     lassen = r;
@@ -459,13 +466,65 @@ test('keys typed while the core waits for the picture go in once it came: filter
     await seite.keyboard.type('1x2');
     await seite.keyboard.press('Backspace');
     await seite.keyboard.type('3');
-    // Nothing went in unfiltered meanwhile.
-    assert.equal(await seite.inputValue('#EndkursEdit'), '');
+    // The window takes typing as soon as the core has it, through the key filter.
+    await seite.waitForFunction(() => document.getElementById('EndkursEdit').value === '13');
     lassen();
     gleichesBild(await leinwand(seite), djpegVon(aufgaben(SAAT, 1)[0].datei), 'the first picture');
     await seite.waitForFunction(() => document.getElementById('EndkursEdit').value === '13');
     assert.deepEqual((await beobachtet(seite)).toene.length, 1, 'one tone, for the x');
     assert.deepEqual(fehler, []);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test('Enter twice on a focused "Neue Aufgabe" with slow pictures: two new tasks, as two clicks give', async () => {
+  const liste = aufgaben(SAAT, 5);
+  const { kontext, seite, fehler } = await oeffne({ bilderLangsam: 400 });
+  try {
+    assert.equal(await text(seite, 'AktKursLabel'), liste[0].kurs);
+    await seite.focus('#NeuButton');
+    await seite.keyboard.press('Enter');
+    await seite.keyboard.press('Enter');
+    await seite.waitForFunction((kurs) => document.getElementById('AktKursLabel').textContent === kurs, liste[2].kurs);
+    await seite.keyboard.press('Space');
+    await seite.click('#NeuButton');
+    await seite.waitForFunction((kurs) => document.getElementById('AktKursLabel').textContent === kurs, liste[4].kurs);
+    gleichesBild(await leinwand(seite), djpegVon(liste[4].datei), liste[4].datei);
+    assert.equal(await offenerKasten(seite), null);
+    assert.deepEqual(fehler, []);
+  } finally {
+    await kontext.close();
+  }
+});
+
+test('a box closed back onto "OK": the next task is announced a moment after the focus is back', async () => {
+  const { kontext, seite } = await oeffne();
+  try {
+    // When the live region first holds a task, counted from when the box went.
+    await seite.evaluate(() => {
+      window.ansageNach = null;
+      let zu = null;
+      new MutationObserver(() => {
+        if (!document.querySelector('dialog') && zu === null) {
+          zu = performance.now();
+        }
+      }).observe(document.body, { childList: true });
+      new MutationObserver(() => {
+        if (zu !== null && window.ansageNach === null && document.getElementById('ansage').textContent !== '') {
+          window.ansageNach = performance.now() - zu;
+        }
+      }).observe(document.getElementById('ansage'), { childList: true, subtree: true });
+    });
+    await seite.keyboard.press('Tab');
+    assert.equal(await fokus(seite), 'GoButton');
+    await seite.keyboard.press('Enter');
+    await seite.waitForSelector('dialog[open]');
+    await schliesse(seite, 'Enter');
+    assert.equal(await fokus(seite), 'GoButton');
+    await seite.waitForFunction(() => window.ansageNach !== null);
+    const nach = await seite.evaluate(() => window.ansageNach);
+    assert.ok(nach >= 200, `announced ${nach.toFixed(0)} ms after the box closed`);
   } finally {
     await kontext.close();
   }
@@ -481,6 +540,8 @@ test("an error of the page's own code goes to the error box, and the drill goes 
   });
   try {
     await seite.press('#EndkursEdit', 'a');
+    // The beep's tone comes after the frame that shows the key's effect, its failure with it.
+    await seite.waitForSelector('dialog[open]');
     assert.deepEqual(await offenerKasten(seite), { art: 'kasten fehler', text: 'Error: kein Ton.' });
     await schliesse(seite, 'Escape');
     assert.equal(await fokus(seite), 'EndkursEdit');
