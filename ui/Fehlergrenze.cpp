@@ -24,4 +24,8 @@ void ZeigeFehlerSpaeter(std::exception_ptr fehler) noexcept {
     }
 }
 
+void ZeigeFehlerNachDemZeichnen(std::exception_ptr fehler) noexcept {
+    ZeigeFehlerSpaeter(fehler);
+}
+
 } // namespace wendaro

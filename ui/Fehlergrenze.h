@@ -1,38 +1,17 @@
 #pragma once
 
-// The one boundary at which errors of our handlers and paints are caught, before they can reach
-// Qt's frames, and handed to the error box, whose text every front end takes from
-// form::Fehlertext.
+// Qt's side of the one error boundary (form/Fehlergrenze.h): the error box, and its way out of a
+// paint, where a box opened on the spot would make Qt repaint recursively.
+
+#include "form/Fehlergrenze.h"
 
 #include <exception>
-#include <utility>
 
 namespace wendaro {
 
-// Shows the error box for the error now.
-void ZeigeFehler(std::exception_ptr fehler) noexcept;
-
-// The same, but from the event loop: for errors that arise while painting, where a box
-// opened on the spot would make Qt repaint recursively.
+// The error box from the event loop rather than now, for an error that escaped while Qt delivered
+// an event (TApplication::notify), maybe inside a paint. A paint's error of ours
+// (ZeigeFehlerNachDemZeichnen) goes the same way.
 void ZeigeFehlerSpaeter(std::exception_ptr fehler) noexcept;
-
-// Runs a handler of ours; whatever it throws is caught here, before it can reach Qt's frames,
-// and shown in the error box.
-template <class F> void Sicher(F&& handler) noexcept {
-    try {
-        std::forward<F>(handler)();
-    } catch (...) {
-        ZeigeFehler(std::current_exception());
-    }
-}
-
-// As Sicher, for paint code.
-template <class F> void SicherImZeichnen(F&& zeichnen) noexcept {
-    try {
-        std::forward<F>(zeichnen)();
-    } catch (...) {
-        ZeigeFehlerSpaeter(std::current_exception());
-    }
-}
 
 } // namespace wendaro

@@ -17,7 +17,7 @@ void ZeigeForm1(TForm1& fenster) {
     fenster.move(form::kLinks, form::kOben); // the frame's top-left corner
     fenster.show();
     fenster.activateWindow();
-    fenster.EndkursEdit->setFocus(Qt::ActiveWindowFocusReason);
+    fenster.Steuerelement(form::ErsteKontrolle())->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int WendaroMain(int argc, char** argv) {

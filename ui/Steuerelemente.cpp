@@ -52,12 +52,16 @@ std::string TEdit::filtere(const std::string& zeichen) {
 
 void TEdit::tippe(const std::string& zeichen) {
     for (char c : zeichen) {
-        if (c == '\b') {
+        switch (form::WirkungImFeld(c)) {
+        case form::Wirkung::Loeschen:
             backspace();
-        } else if (form::Druckbar(c)) {
+            break;
+        case form::Wirkung::Einfuegen:
             insert(ZuQt(std::string(1, c)));
+            break;
+        case form::Wirkung::Keine:
+            break;
         }
-        // Other control characters, the line feed among them, add nothing to one line.
     }
 }
 
@@ -109,7 +113,7 @@ void TEdit::inputMethodEvent(QInputMethodEvent* e) {
     }
     QString durch;
     for (char c : filtere(VonQt(e->commitString()))) {
-        if (form::Druckbar(c)) {
+        if (form::WirkungImFeld(c) == form::Wirkung::Einfuegen) {
             durch += ZuQt(std::string(1, c));
         }
     }

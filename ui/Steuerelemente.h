@@ -43,7 +43,7 @@ protected:
 private:
     // Runs typed characters through OnKeyPress; returns those that passed, as it left them.
     std::string filtere(const std::string& zeichen);
-    // What passed characters do in the field: Backspace deletes, printable ones are inserted.
+    // What passed characters do in the field (form::WirkungImFeld).
     void tippe(const std::string& zeichen);
 };
 

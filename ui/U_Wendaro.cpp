@@ -115,7 +115,7 @@ void TForm1::baueLayout() {
             }
             vorige = w;
         }
-        binde(s, w);
+        binde(i, w);
     }
     const auto als = [this](std::size_t id, auto* art) {
         return static_cast<decltype(art)>(steuerelemente_[id]);
@@ -153,15 +153,16 @@ QWidget* TForm1::baue(const form::Steuerelement& s) {
     return nullptr;
 }
 
-void TForm1::binde(const form::Steuerelement& s, QWidget* w) {
-    const form::Ereignis ereignis = s.ereignis;
+void TForm1::binde(std::size_t index, QWidget* w) {
+    // Which control's click runs which step is the core's to say.
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
         connect(knopf, &QAbstractButton::clicked, this,
-                [this, ereignis] { Sicher([&] { ablauf_.Klick(ereignis); }); });
+                [this, index] { Sicher([&] { return ablauf_.Klick(index); }); });
     }
-    if (auto* feld = dynamic_cast<TEdit*>(w); feld && ereignis == form::Ereignis::Endkurs) {
+    if (auto* feld = dynamic_cast<TEdit*>(w);
+        feld && form::kSteuerelemente[index].ereignis == form::Ereignis::Endkurs) {
         feld->OnKeyDown = [this](quint16& key, Qt::KeyboardModifiers) {
-            Sicher([&] { ablauf_.EndkursEditKeyDown(key); });
+            Sicher([&] { return ablauf_.EndkursEditKeyDown(key); });
         };
         feld->OnKeyPress = [this](char& key) { Sicher([&] { ablauf_.EndkursEditKeyPress(key); }); };
     }
@@ -192,7 +193,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
         return;
     }
     quint16 key = TastenCode(*e);
-    Sicher([&] { ablauf_.FormKeyDown(key); });
+    Sicher([&] { return ablauf_.FormKeyDown(key); });
     e->accept();
 }
 
@@ -243,8 +244,9 @@ void TForm1::Neuzeichnen(std::size_t steuerelement) {
     steuerelemente_.at(steuerelement)->update();
 }
 
-void TForm1::ZeigeKasten(const std::string& text) {
+form::Kasten TForm1::ZeigeKasten(const std::string& text) {
     AktuelleDialoge().Urteil(ZuQt(text));
+    return form::Kasten{}; // closed: the handler goes on at once
 }
 
 void TForm1::Piep() {

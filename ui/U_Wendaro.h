@@ -47,7 +47,7 @@ public:
     void Zeige(std::size_t steuerelement, bool sichtbar) override;
     bool Angehakt(std::size_t steuerelement) override;
     void Neuzeichnen(std::size_t steuerelement) override;
-    void ZeigeKasten(const std::string& text) override;
+    form::Kasten ZeigeKasten(const std::string& text) override;
     void Piep() override;
     void SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) override;
     void KuendigeAn(std::size_t steuerelement, const std::string& aufgabe) override;
@@ -62,7 +62,7 @@ protected:
 private:
     void baueLayout();
     QWidget* baue(const form::Steuerelement& s);
-    void binde(const form::Steuerelement& s, QWidget* w);
+    void binde(std::size_t index, QWidget* w);
     void skaliere(double faktor);
 
     form::Ablauf ablauf_;

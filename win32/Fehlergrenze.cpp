@@ -28,7 +28,7 @@ void ZeigeFehler(std::exception_ptr fehler) noexcept {
     }
 }
 
-void MeldeNachDemZeichnen(std::exception_ptr fehler) noexcept {
+void ZeigeFehlerNachDemZeichnen(std::exception_ptr fehler) noexcept {
     try {
         nachgereicht.push_back(fehler);
     } catch (...) {

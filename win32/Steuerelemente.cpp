@@ -130,6 +130,7 @@ void RegistriereBildklasse(HINSTANCE instanz) {
 // is a round trip to the server.
 struct Bindung {
     form::Ablauf& ablauf;
+    std::size_t index;
     const form::Steuerelement& element;
     WNDPROC eigene;
 
@@ -153,17 +154,11 @@ bool TasteUnter(LPARAM nachricht, std::initializer_list<WPARAM> tasten) {
 }
 
 LRESULT Bindung::nachricht(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
-    switch (element.ereignis) {
-    case form::Ereignis::Endkurs:
+    // Every bound control but the field is clicked; which step a click runs is Ablauf::Klick's.
+    if (element.ereignis == form::Ereignis::Endkurs) {
         return feld(w, msg, wParam, lParam);
-    case form::Ereignis::GoButtonClick:
-    case form::Ereignis::NeuButtonClick:
-    case form::Ereignis::CheckBox1Click:
-        return knopf(w, msg, wParam, lParam);
-    case form::Ereignis::Keines:
-        break;
     }
-    return weiter(w, msg, wParam, lParam);
+    return knopf(w, msg, wParam, lParam);
 }
 
 LRESULT Bindung::feld(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -175,7 +170,7 @@ LRESULT Bindung::feld(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
                (TasteUnter(lParam, {VK_RETURN, VK_ESCAPE}) ? DLGC_WANTMESSAGE : 0);
     case WM_KEYDOWN: {
         std::uint16_t key = std::uint16_t(wParam);
-        Sicher([&] { ablauf.EndkursEditKeyDown(key); });
+        Sicher([&] { return ablauf.EndkursEditKeyDown(key); });
         return key == 0 ? 0 : weiter(w, msg, key, lParam);
     }
     case WM_CHAR: {
@@ -209,7 +204,7 @@ LRESULT Bindung::knopf(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_KEYDOWN && wParam == VK_RETURN) {
         if (form::EnterKlickt(element.art, Gedrueckt(VK_SHIFT), Gedrueckt(VK_CONTROL),
                               Gedrueckt(VK_MENU))) {
-            Sicher([&] { ablauf.Klick(element.ereignis); });
+            Sicher([&] { return ablauf.Klick(index); });
         }
         return 0;
     }
@@ -309,15 +304,17 @@ void BindeEreignis(HWND steuerelement, std::size_t index, form::Ablauf& ablauf) 
     if (s.ereignis == form::Ereignis::Keines) {
         return;
     }
-    auto* bindung = new Bindung{ablauf, s, WNDPROC(GetWindowLongPtrW(steuerelement, GWLP_WNDPROC))};
+    auto* bindung =
+        new Bindung{ablauf, index, s, WNDPROC(GetWindowLongPtrW(steuerelement, GWLP_WNDPROC))};
     SetWindowLongPtrW(steuerelement, GWLP_USERDATA, LONG_PTR(bindung));
     SetWindowLongPtrW(steuerelement, GWLP_WNDPROC, LONG_PTR(&Gebunden));
 }
 
-void Geklickt(HWND steuerelement) {
+form::Handlung Geklickt(HWND steuerelement) {
     if (Bindung* bindung = BindungVon(steuerelement)) {
-        bindung->ablauf.Klick(bindung->element.ereignis);
+        return bindung->ablauf.Klick(bindung->index);
     }
+    return {};
 }
 
 void SetzeText(HWND steuerelement, const std::string& text) {

@@ -26,8 +26,9 @@ HWND ErzeugeSteuerelement(HWND fenster, std::size_t index, const Schriften& schr
 // names none is left as it is.
 void BindeEreignis(HWND steuerelement, std::size_t index, form::Ablauf& ablauf);
 
-// The window's answer to a control's click (BN_CLICKED): the step the control is bound to.
-void Geklickt(HWND steuerelement);
+// The window's answer to a control's click (BN_CLICKED): the step the control is bound to, whose
+// error the caller's boundary (Sicher) shows.
+form::Handlung Geklickt(HWND steuerelement);
 
 // A control's new text; a label fits it, its left edge staying.
 void SetzeText(HWND steuerelement, const std::string& text);

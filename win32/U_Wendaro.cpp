@@ -74,10 +74,8 @@ void TForm1::baueLayout() {
         HWND w = ErzeugeSteuerelement(handle_, i, schriften_, ablauf_.Kursbildhalter());
         steuerelemente_[i] = w;
         BindeEreignis(w, i, ablauf_);
-        if (form::kSteuerelemente[i].tabReihenfolge == 0) {
-            fokus_ = w;
-        }
     }
+    fokus_ = steuerelemente_[form::ErsteKontrolle()];
 }
 
 void TForm1::Zeige(int anzeigeart) {
@@ -114,7 +112,7 @@ LRESULT TForm1::fenster(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_COMMAND:
         if (lParam && HIWORD(wParam) == BN_CLICKED) {
-            Sicher([&] { Geklickt(reinterpret_cast<HWND>(lParam)); });
+            Sicher([&] { return Geklickt(reinterpret_cast<HWND>(lParam)); });
         }
         return 0; // Esc on a button comes as IDCANCEL and does nothing
     case WM_GETDLGCODE:
@@ -122,7 +120,7 @@ LRESULT TForm1::fenster(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return DLGC_WANTALLKEYS;
     case WM_KEYDOWN: {
         std::uint16_t key = std::uint16_t(wParam);
-        Sicher([&] { ablauf_.FormKeyDown(key); });
+        Sicher([&] { return ablauf_.FormKeyDown(key); });
         return 0;
     }
     case WM_ACTIVATE:
@@ -183,8 +181,9 @@ void TForm1::Neuzeichnen(std::size_t steuerelement) {
     InvalidateRect(steuerelemente_.at(steuerelement), nullptr, FALSE);
 }
 
-void TForm1::ZeigeKasten(const std::string& text) {
+form::Kasten TForm1::ZeigeKasten(const std::string& text) {
     Urteil(handle_, text);
+    return form::Kasten{}; // closed: the handler goes on at once
 }
 
 void TForm1::Piep() {

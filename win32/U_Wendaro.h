@@ -50,7 +50,7 @@ public:
     void Zeige(std::size_t steuerelement, bool sichtbar) override;
     bool Angehakt(std::size_t steuerelement) override;
     void Neuzeichnen(std::size_t steuerelement) override;
-    void ZeigeKasten(const std::string& text) override;
+    form::Kasten ZeigeKasten(const std::string& text) override;
     void Piep() override;
     void SetzeZugang(std::size_t steuerelement, const form::Zugangstexte& texte) override;
     void KuendigeAn(std::size_t steuerelement, const std::string& aufgabe) override;

@@ -239,9 +239,10 @@ struct FakeOberflaeche : Oberflaeche {
         return angehakt;
     }
     void Neuzeichnen(std::size_t steuerelement) override { rufe("Neuzeichnen", steuerelement); }
-    void ZeigeKasten(const std::string& text) override {
+    Kasten ZeigeKasten(const std::string& text) override {
         aufrufe.push_back("ZeigeKasten");
         urteile.push_back(text);
+        return Kasten{};
     }
     void Piep() override { ++piepser; }
     void SetzeZugang(std::size_t steuerelement, const Zugangstexte& t) override {
@@ -355,7 +356,9 @@ TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
     uhr_.ticks = 12345;
     zufall_.ziehungen = {10, 0, 9};
     std::uint16_t key = 13;
-    ablauf_.EndkursEditKeyDown(key);
+    Handlung handlung = ablauf_.EndkursEditKeyDown(key);
+    EXPECT_TRUE(handlung.Fertig());
+    EXPECT_NO_THROW(handlung.Ende());
     EXPECT_EQ(key, 13);
     EXPECT_EQ(
         oberflaeche_.aufrufe,
@@ -371,7 +374,7 @@ TEST_F(AblaufTest, AbgabeInDieserReihenfolge) {
 TEST_F(AblaufTest, NichtUmwandelbarerTextBleibtStehen) {
     StelleAufgabe();
     oberflaeche_.texte[id::EndkursEdit] = "2147483648";
-    EXPECT_THROW(ablauf_.GoButtonClick(), EConvertError);
+    EXPECT_THROW(ablauf_.GoButtonClick().Ende(), EConvertError);
     EXPECT_EQ(oberflaeche_.aufrufe, std::vector<std::string>{"LiesText EndkursEdit"});
     EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "2147483648");
 }
@@ -382,7 +385,7 @@ TEST_F(AblaufTest, BildfehlerNachDemUrteilLeertDasFeldTrotzdem) {
     oberflaeche_.texte[id::EndkursEdit] = "7";
     std::filesystem::remove("img/60-links.jpg");
     zufall_.ziehungen = {10, 0, 9};
-    EXPECT_THROW(ablauf_.GoButtonClick(), EFOpenError);
+    EXPECT_THROW(ablauf_.GoButtonClick().Ende(), EFOpenError);
     EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
     // The new task's texts are on show and described, the picture before stays, and the field
     // is empty.
@@ -398,7 +401,7 @@ TEST_F(AblaufTest, BildfehlerNachDemUrteilLeertDasFeldTrotzdem) {
 TEST_F(AblaufTest, NeueAufgabeLaesstDasFeld) {
     StelleAufgabe();
     oberflaeche_.texte[id::EndkursEdit] = "12";
-    ablauf_.Klick(Ereignis::NeuButtonClick);
+    ablauf_.Klick(Ereignis::NeuButtonClick).Ende();
     EXPECT_EQ(oberflaeche_.Anzahl("LeereText EndkursEdit"), 0u);
     EXPECT_EQ(oberflaeche_.Anzahl("KuendigeAn EndkursEdit"), 1u);
     EXPECT_TRUE(oberflaeche_.urteile.empty());
@@ -409,15 +412,15 @@ TEST_F(AblaufTest, KlickFuehrtDenSchrittDesSteuerelements) {
     StelleAufgabe();
     oberflaeche_.texte[id::EndkursEdit] = "30";
     zufall_.ziehungen = {10, 0, 9};
-    ablauf_.Klick(Element(id::GoButton).ereignis);
+    ablauf_.Klick(Element(id::GoButton).ereignis).Ende();
     EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
     oberflaeche_.angehakt = true;
-    ablauf_.Klick(Element(id::CheckBox1).ereignis);
+    ablauf_.Klick(Element(id::CheckBox1).ereignis).Ende();
     EXPECT_TRUE(oberflaeche_.sichtbar[id::AndersKurslabel]);
     // Labels, the picture and the field have no click.
     oberflaeche_.aufrufe.clear();
     for (std::size_t i : {id::Label1, id::Kursbild, id::EndkursEdit}) {
-        ablauf_.Klick(Element(i).ereignis);
+        ablauf_.Klick(Element(i).ereignis).Ende();
     }
     EXPECT_TRUE(oberflaeche_.aufrufe.empty());
 }
@@ -439,12 +442,12 @@ TEST_F(AblaufTest, TastenfilterUndAndereTasten) {
     // Only Enter submits, from the field and from the window alike.
     for (std::uint16_t code : {9, 27, 32, 46, 65}) {
         std::uint16_t key = code;
-        ablauf_.FormKeyDown(key);
-        ablauf_.EndkursEditKeyDown(key);
+        ablauf_.FormKeyDown(key).Ende();
+        ablauf_.EndkursEditKeyDown(key).Ende();
     }
     EXPECT_TRUE(oberflaeche_.urteile.empty());
     std::uint16_t enter = 13;
-    ablauf_.FormKeyDown(enter);
+    ablauf_.FormKeyDown(enter).Ende();
     EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
 }
 
