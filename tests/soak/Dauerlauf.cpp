@@ -12,7 +12,7 @@
 #include "pictures/JpegBild.h"
 #include "pictures/Kursbilddatei.h"
 #include "tests/support/Dialogprotokoll.h"
-#include "tests/support/JpegWerkzeug.h"
+#include "tests/support/JpegDateien.h"
 #include "tests/support/SteuerbareUhr.h"
 #include "tests/support/Zeichensatz.h"
 #include "ui/Anwendung.h"
