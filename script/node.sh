@@ -23,18 +23,19 @@ wendaro_node() {
     readlink -f "$node"
 }
 
-# wendaro_testpakete_web NODE: the browser tests' npm packages (Playwright, puppeteer-core,
-# selenium-webdriver, axe-core, Lighthouse) at the versions tests/web/package-lock.json pins,
-# fetched with npm unless they are there. No browser is downloaded: the tests drive Debian's.
+# wendaro_testpakete_web NODE: the npm packages of the browser tests and benchmarks (Playwright,
+# puppeteer-core, selenium-webdriver, axe-core, Lighthouse) at the versions the one lockfile of
+# their workspace (package.json at the root: tests/web, bench/web) pins, fetched with npm into
+# node_modules/ unless they are there. No browser is downloaded: they drive Debian's.
 wendaro_testpakete_web() {
     local node=$1
     if ! "$node" -e '
-        const soll = require("./tests/web/package-lock.json").packages;
+        const soll = require("./package-lock.json").packages;
         let ist = {};
-        try { ist = require("./tests/web/node_modules/.package-lock.json").packages; } catch {}
+        try { ist = require("./node_modules/.package-lock.json").packages; } catch {}
         for (const [pfad, p] of Object.entries(soll)) {
             if (pfad !== "" && ist[pfad]?.version !== p.version) process.exit(1);
         }'; then
-        (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+        PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
     fi
 }

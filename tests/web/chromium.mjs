@@ -2,11 +2,7 @@
 // Chromium as root without a sandbox and without the background connections a closed network
 // refuses, and the content types the site's files are served with.
 
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-
-const hier = path.dirname(fileURLToPath(import.meta.url));
-const { chromium } = await import(path.join(hier, 'node_modules/playwright-core/index.mjs'));
+import { chromium } from 'playwright-core';
 
 export const TYPEN = {
   '.html': 'text/html; charset=utf-8',

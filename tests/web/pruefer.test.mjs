@@ -6,17 +6,16 @@
 
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { loadavg, tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 import { SCHALTER, starteChromium, starteChromiumMitProfil } from './chromium.mjs';
 import { starteServer } from './gemeinsam.mjs';
 
-const hier = path.dirname(fileURLToPath(import.meta.url));
-const AXE = path.join(hier, 'node_modules/axe-core/axe.min.js');
+const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 const PFAD = '/wendaro/pruefung/';
 let server;
