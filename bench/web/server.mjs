@@ -4,9 +4,12 @@
 // a 304 for a revalidation that matches; "no-cache", so that the browser asks again each time.
 // Every file is read and compressed once, at start, so that both pages are served alike and
 // nothing is compressed while a figure is taken.
-//   node server.mjs PORT MOUNT=FOLDER[,FOLDER...] ...
-// serves /MOUNT/PATH from the first FOLDER that holds PATH. Each answer goes to stdout as one
-// line of JSON: {pfad, status, bytes (headers and body as sent), gzip, br}.
+//   node server.mjs PORT MOUNT=FOLDER[,FOLDER...] ... [MOUNT.vorspann=FILE ...]
+// serves /MOUNT/PATH from the first FOLDER that holds PATH; with MOUNT.vorspann, FILE's text is
+// written into the mount's HTML pages right after their <meta charset>, ahead of their own
+// scripts (the harness's probe). Each answer goes to stdout as one line of JSON: {pfad, status,
+// bytes (headers and body as sent), gzip, br, roh (the file's own size), vorspann (how many of
+// the bytes sent were the written-in text's)}.
 
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -17,7 +20,61 @@ import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { TYPEN } from '../../tests/web/chromium.mjs';
 const KOMPRIMIERT = new Set(['.png', '.jpg', '.woff2']);
 
-// Every file below the folders, by URL path: type, ETag, the bytes and their gzip.
+const [port, ...argumente] = process.argv.slice(2);
+const einhaengungen = argumente.filter((a) => !/^[^=]*\.vorspann=/.test(a));
+const vorspaenne = new Map(
+  argumente
+    .filter((a) => /^[^=]*\.vorspann=/.test(a))
+    .map((a) => {
+      const [name, datei] = a.split(/\.vorspann=/);
+      return [name, readFileSync(datei, 'utf8')];
+    }),
+);
+
+const gzip = (inhalt) => gzipSync(inhalt, { level: 6 });
+const brotli = (inhalt) =>
+  brotliCompressSync(inhalt, {
+    params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: inhalt.length },
+  });
+
+// A file as it is sent: type, ETag, the bytes and their gzip and brotli (null for what is
+// compressed already), and how many more bytes each form has for a text written in.
+const gelesen = new Map();
+function datei(voll, vorspann) {
+  const endung = path.extname(voll);
+  const text = endung === '.html' ? vorspann : undefined;
+  const schluessel = `${voll}\0${text ?? ''}`;
+  if (gelesen.has(schluessel)) {
+    return gelesen.get(schluessel);
+  }
+  const eigen = readFileSync(voll);
+  let inhalt = eigen;
+  if (text !== undefined) {
+    const marke = /<meta charset="?utf-8"?>/i;
+    const html = eigen.toString('utf8');
+    if (!marke.test(html)) {
+      throw new Error(`${voll}: no <meta charset="utf-8"> to write the text after`);
+    }
+    inhalt = Buffer.from(html.replace(marke, (m) => `${m}\n${text}`));
+  }
+  const dicht = KOMPRIMIERT.has(endung);
+  const d = {
+    typ: TYPEN[endung] ?? 'application/octet-stream',
+    etag: `"${createHash('sha256').update(inhalt).digest('hex').slice(0, 20)}"`,
+    inhalt,
+    gzip: dicht ? null : gzip(inhalt),
+    br: dicht ? null : brotli(inhalt),
+    eigen: eigen.length,
+    mehr: { roh: 0, gzip: 0, br: 0 },
+  };
+  if (inhalt !== eigen) {
+    d.mehr = { roh: inhalt.length - eigen.length, gzip: d.gzip.length - gzip(eigen).length, br: d.br.length - brotli(eigen).length };
+  }
+  gelesen.set(schluessel, d);
+  return d;
+}
+
+// Every file below the folders, by URL path.
 const dateien = new Map();
 function lies(einhaengung, ordner, unter = '') {
   for (const name of readdirSync(path.join(ordner, unter))) {
@@ -35,28 +92,17 @@ function lies(einhaengung, ordner, unter = '') {
     if (/\.(br|gz)$/.test(name)) {
       continue;
     }
-    const inhalt = readFileSync(voll);
-    const endung = path.extname(name);
-    const datei = {
-      typ: TYPEN[endung] ?? 'application/octet-stream',
-      etag: `"${createHash('sha256').update(inhalt).digest('hex').slice(0, 20)}"`,
-      inhalt,
-      gzip: KOMPRIMIERT.has(endung) ? null : gzipSync(inhalt, { level: 6 }),
-      br: KOMPRIMIERT.has(endung)
-        ? null
-        : brotliCompressSync(inhalt, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: inhalt.length } }),
-    };
-    dateien.set(pfad, datei);
+    const d = datei(voll, vorspaenne.get(einhaengung));
+    dateien.set(pfad, d);
     // The site names its stylesheets and fonts by their content (wendaro.1234abcd.css); the
     // floor page asks for them by their plain names.
     const schlicht = pfad.replace(/\.[0-9a-f]{8}(\.[^./]+)$/, '$1');
     if (!dateien.has(schlicht)) {
-      dateien.set(schlicht, datei);
+      dateien.set(schlicht, d);
     }
   }
 }
 
-const [port, ...einhaengungen] = process.argv.slice(2);
 for (const e of einhaengungen) {
   const [name, ordner] = e.split('=');
   for (const o of ordner.split(',')) {
@@ -71,7 +117,7 @@ const server = http.createServer((anfrage, antwort) => {
     pfad += 'index.html';
   }
   const datei = dateien.get(pfad);
-  let gzip = false;
+  let gz = false;
   let br = false;
   if (!datei) {
     antwort.writeHead(404, { 'content-length': 0 }).end();
@@ -79,8 +125,8 @@ const server = http.createServer((anfrage, antwort) => {
     antwort.writeHead(304, { etag: datei.etag, 'cache-control': 'no-cache' }).end();
   } else {
     br = datei.br !== null && /\bbr\b/.test(anfrage.headers['accept-encoding'] ?? '');
-    gzip = !br && datei.gzip !== null && /\bgzip\b/.test(anfrage.headers['accept-encoding'] ?? '');
-    const koerper = br ? datei.br : gzip ? datei.gzip : datei.inhalt;
+    gz = !br && datei.gzip !== null && /\bgzip\b/.test(anfrage.headers['accept-encoding'] ?? '');
+    const koerper = br ? datei.br : gz ? datei.gzip : datei.inhalt;
     const kopf = {
       'content-type': datei.typ,
       'content-length': koerper.length,
@@ -90,7 +136,7 @@ const server = http.createServer((anfrage, antwort) => {
     if (datei.gzip !== null) {
       kopf.vary = 'Accept-Encoding';
     }
-    if (br || gzip) {
+    if (br || gz) {
       kopf['content-encoding'] = br ? 'br' : 'gzip';
     }
     antwort.writeHead(200, kopf);
@@ -98,7 +144,10 @@ const server = http.createServer((anfrage, antwort) => {
   }
   antwort.on('finish', () => {
     const bytes = anfrage.socket.bytesWritten - vorher;
-    process.stdout.write(`${JSON.stringify({ pfad, status: antwort.statusCode, bytes, gzip, br })}\n`);
+    const ganz = antwort.statusCode === 200;
+    const roh = ganz ? datei.eigen : 0;
+    const vorspann = ganz && anfrage.method !== 'HEAD' ? datei.mehr[br ? 'br' : gz ? 'gzip' : 'roh'] : 0;
+    process.stdout.write(`${JSON.stringify({ pfad, status: antwort.statusCode, bytes, gzip: gz, br, roh, vorspann })}\n`);
   });
 });
 server.keepAliveTimeout = 60_000;

@@ -3,8 +3,9 @@
 import { starteChromium } from '../chromium.mjs';
 import { sammleMeldungen } from './meldungen.mjs';
 
-export async function starte() {
-  const browser = await starteChromium();
+// `schalter`: more command-line switches (the benchmarks' frame rate).
+export async function starte({ schalter = [] } = {}) {
+  const browser = await starteChromium(schalter);
   return {
     name: 'Chromium',
     version: browser.version(),

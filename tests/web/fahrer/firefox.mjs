@@ -5,7 +5,8 @@ import puppeteer from 'puppeteer-core';
 import { sammleMeldungen } from './meldungen.mjs';
 import { tastenAktionen } from './w3c.mjs';
 
-export async function starte() {
+// `einstellungen`: more preferences (the benchmarks' frame rate).
+export async function starte({ einstellungen = {} } = {}) {
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: '/usr/bin/firefox-esr',
@@ -17,6 +18,7 @@ export async function starte() {
       'network.captive-portal-service.enabled': false,
       'network.connectivity-service.enabled': false,
       'extensions.update.enabled': false,
+      ...einstellungen,
     },
   });
   return {
