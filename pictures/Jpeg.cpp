@@ -34,6 +34,14 @@ static void FehlerAusgang(j_common_ptr cinfo) {
 
 static void MeldungVerwerfen(j_common_ptr, int) {}
 static void AusgabeVerwerfen(j_common_ptr) {}
+static void TextVerwerfen(j_common_ptr, char* puffer) {
+    puffer[0] = '\0';
+}
+// As the library's own: a new picture starts without the last one's message.
+static void FalleZuruecksetzen(j_common_ptr cinfo) {
+    cinfo->err->num_warnings = 0;
+    cinfo->err->msg_code = 0;
+}
 
 // Called by the library as it reads the input: ends a decoding that has read too many scans,
 // through the same error path as a fault of the library.
@@ -49,11 +57,14 @@ static void ZaehleScans(j_common_ptr cinfo) {
 } // namespace
 
 jpeg_error_mgr* StelleFalle(Falle& falle) {
+    // Every routine our own, with no messages' texts: the library's default manager would bring
+    // its table of texts and a formatter along, which nothing here shows (the box says the code).
     std::memset(&falle, 0, sizeof falle);
-    jpeg_std_error(&falle.pub);
     falle.pub.error_exit = FehlerAusgang;
     falle.pub.emit_message = MeldungVerwerfen;
     falle.pub.output_message = AusgabeVerwerfen;
+    falle.pub.format_message = TextVerwerfen;
+    falle.pub.reset_error_mgr = FalleZuruecksetzen;
     falle.code = -1;
     return &falle.pub;
 }

@@ -111,9 +111,8 @@ std::string Element(const form::Steuerelement& s) {
                "spellcheck=\"false\" autocapitalize=\"off\" autocorrect=\"off\"" +
                antwort + fokus + platz + ">";
     case form::Art::Button:
-        return "<button" + id + " type=\"button\" class=\"knopf\"" + antwort + fokus + platz +
-               ">" + text +
-               "</button>";
+        return "<button" + id + " type=\"button\" class=\"knopf\"" + antwort + fokus + platz + ">" +
+               text + "</button>";
     case form::Art::CheckBox:
         // Not ticked on a reload either, as the core starts with it clear.
         return "<label class=\"wahl\"" + platz + "><input" + id +

@@ -3,9 +3,9 @@
 namespace wendaro {
 
 form::Taste AlsTaste(const std::string& key, int umschalter) {
-    form::Taste taste{form::Tastenart::Ohne,         {}, (umschalter & kStrg) != 0,
-                      (umschalter & kAlt) != 0,      (umschalter & kMeta) != 0,
-                      (umschalter & kAltGr) != 0};
+    form::Taste taste{form::Tastenart::Ohne,     {},
+                      (umschalter & kStrg) != 0, (umschalter & kAlt) != 0,
+                      (umschalter & kMeta) != 0, (umschalter & kAltGr) != 0};
     if (key == "Enter") {
         taste.art = form::Tastenart::Enter;
     } else if (key == "Backspace") {

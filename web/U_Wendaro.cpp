@@ -59,8 +59,7 @@ void TForm1::Klick(int steuerelement) {
     sicher([&] { return ablauf_.Klick(static_cast<std::size_t>(steuerelement)); });
 }
 
-Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
-                            int umschalter) {
+Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code, int umschalter) {
     if ((umschalter & kKomposition) != 0) {
         return Tastenwirkung::Browser; // its text comes, and is filtered, as it is committed
     }
@@ -91,8 +90,7 @@ Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
     });
     if (!feld) {
         // Enter is the core's everywhere, so that a box it opened does not take it as well.
-        return taste.art == form::Tastenart::Enter ? Tastenwirkung::Nichts
-                                                   : Tastenwirkung::Browser;
+        return taste.art == form::Tastenart::Enter ? Tastenwirkung::Nichts : Tastenwirkung::Browser;
     }
     if (zeichen.empty()) {
         return Tastenwirkung::Browser; // a key that edits or moves
@@ -103,7 +101,7 @@ Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
     switch (form::WirkungImFeld(durch.front())) {
     case form::Wirkung::Loeschen:
         return taste.art == form::Tastenart::Ruecktaste ? Tastenwirkung::Browser
-                                                         : Tastenwirkung::Loeschen;
+                                                        : Tastenwirkung::Loeschen;
     case form::Wirkung::Einfuegen:
         return Tastenwirkung::Tippen;
     case form::Wirkung::Keine:
@@ -114,7 +112,8 @@ Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
 
 std::string TForm1::Text(int steuerelement, const std::string& utf8) {
     std::string durch;
-    if (steuerelement < 0 || static_cast<std::size_t>(steuerelement) >= form::kSteuerelemente.size() ||
+    if (steuerelement < 0 ||
+        static_cast<std::size_t>(steuerelement) >= form::kSteuerelemente.size() ||
         form::Element(std::size_t(steuerelement)).art != form::Art::Edit) {
         return durch;
     }

@@ -16,10 +16,10 @@ namespace wendaro {
 
 // What the page does with a key, as TForm1::Taste says.
 enum class Tastenwirkung : int {
-    Browser = 0,   // what the browser does with it: edit, move, Tab, a button's Space
-    Nichts = 1,    // nothing: refused, added nothing, or taken by the core
-    Tippen = 2,    // the browser types the key's character, which passed the key filter
-    Loeschen = 3,  // delete back, for a backspace typed by another key than Backspace
+    Browser = 0,  // what the browser does with it: edit, move, Tab, a button's Space
+    Nichts = 1,   // nothing: refused, added nothing, or taken by the core
+    Tippen = 2,   // the browser types the key's character, which passed the key filter
+    Loeschen = 3, // delete back, for a backspace typed by another key than Backspace
 };
 
 class TForm1 : public form::Oberflaeche {
