@@ -4,6 +4,8 @@
 #include "base/Texte.h"
 #include "exercise/Konvertierungsfehler.h"
 #include "form/Ablauf.h"
+#include "form/Fehlergrenze.h"
+#include "form/Handlung.h"
 #include "form/Layout.h"
 #include "form/Regeln.h"
 #include "form/Skalierung.h"
@@ -16,15 +18,34 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <stdlib.h>
+
+// The error boundary's two ways to the error box, recorded: this binary links no front end.
+namespace wendaro {
+namespace {
+std::vector<std::exception_ptr> fehlerJetzt;
+std::vector<std::exception_ptr> fehlerNachDemZeichnen;
+} // namespace
+
+void ZeigeFehler(std::exception_ptr fehler) noexcept {
+    fehlerJetzt.push_back(fehler);
+}
+
+void ZeigeFehlerNachDemZeichnen(std::exception_ptr fehler) noexcept {
+    fehlerNachDemZeichnen.push_back(fehler);
+}
+} // namespace wendaro
 
 namespace wendaro::form {
 namespace {
@@ -44,6 +65,15 @@ TEST(ZeichenErlaubtTest, NurRuecktasteZeilenvorschubUndZiffern) {
 TEST(DruckbarTest, SteuerzeichenNicht) {
     for (int c = 0; c < 256; ++c) {
         EXPECT_EQ(Druckbar(static_cast<char>(c)), c >= 0x20 && c != 0x7f) << "character " << c;
+    }
+}
+
+TEST(WirkungImFeldTest, RuecktasteLoeschtDruckbaresGehtHinein) {
+    for (int c = 0; c < 256; ++c) {
+        const Wirkung erwartet = c == '\b'                ? Wirkung::Loeschen
+                                 : c >= 0x20 && c != 0x7f ? Wirkung::Einfuegen
+                                                          : Wirkung::Keine;
+        EXPECT_EQ(WirkungImFeld(static_cast<char>(c)), erwartet) << "character " << c;
     }
 }
 
@@ -134,6 +164,7 @@ TEST(LayoutTest, TabFolgeUndKeineUeberlappung) {
         EXPECT_EQ(fokus[i]->tabReihenfolge, int(i)) << fokus[i]->name;
     }
     EXPECT_EQ(fokus.front(), &Element(id::EndkursEdit));
+    EXPECT_EQ(ErsteKontrolle(), id::EndkursEdit);
     for (std::size_t i = 0; i < kSteuerelemente.size(); ++i) {
         const Rechteck& a = kSteuerelemente[i].ort;
         EXPECT_LE(a.links + a.breite, kClientBreite) << kSteuerelemente[i].name;
@@ -214,6 +245,10 @@ struct FakeOberflaeche : Oberflaeche {
     std::vector<std::pair<std::size_t, Zugangstexte>> zugang;
     int piepser = 0;
     bool angehakt = false;
+    // A desktop's box is closed when it returns; set, the box returns open, as the browser's
+    // does, and the waiting handler's handle lands in `ablage`.
+    bool offen = false;
+    Handlung::Griff ablage;
 
     void rufe(const char* verb, std::size_t steuerelement) {
         aufrufe.push_back(std::string(verb) + " " + kSteuerelemente.at(steuerelement).name);
@@ -242,9 +277,12 @@ struct FakeOberflaeche : Oberflaeche {
     Kasten ZeigeKasten(const std::string& text) override {
         aufrufe.push_back("ZeigeKasten");
         urteile.push_back(text);
-        return Kasten{};
+        return offen ? Kasten(ablage) : Kasten{};
     }
-    void Piep() override { ++piepser; }
+    void Piep() override {
+        aufrufe.push_back("Piep");
+        ++piepser;
+    }
     void SetzeZugang(std::size_t steuerelement, const Zugangstexte& t) override {
         zugang.emplace_back(steuerelement, t);
     }
@@ -305,6 +343,11 @@ protected:
     FakeOberflaeche oberflaeche_;
     Ablauf ablauf_{uebung_, oberflaeche_, 24};
 };
+
+// The steps of a new task (heading 010, 60 to the left), and of a submit up to its box.
+const std::vector<std::string> kNeueAufgabe{"SetzeText AktKursLabel", "SetzeText AndersKurslabel",
+                                            "Neuzeichnen Kursbild", "KuendigeAn EndkursEdit"};
+const std::vector<std::string> kBisZumKasten{"LiesText EndkursEdit", "ZeigeKasten"};
 
 TEST_F(AblaufTest, FormCreateSaetUndStelltDieErsteAufgabe) {
     uhr_.mitternacht = 12345;
@@ -464,6 +507,267 @@ TEST_F(AblaufTest, HakenZeigtUndVerbirgtDieTextform) {
     ablauf_.CheckBox1Click();
     EXPECT_FALSE(oberflaeche_.sichtbar[id::AndersKurslabel]);
     EXPECT_FALSE(oberflaeche_.sichtbar[id::Label2]);
+}
+
+TEST_F(AblaufTest, KlickNachSteuerelement) {
+    // Only the buttons and the check box have a step; any other index, also none of the
+    // window's, does nothing.
+    std::map<std::size_t, std::vector<std::string>> schritte{
+        {id::GoButton, kBisZumKasten},
+        {id::NeuButton, kNeueAufgabe},
+        {id::CheckBox1, {"Angehakt CheckBox1", "Zeige AndersKurslabel", "Zeige Label2"}}};
+    schritte[id::GoButton].insert(schritte[id::GoButton].end(), kNeueAufgabe.begin(),
+                                  kNeueAufgabe.end());
+    schritte[id::GoButton].push_back("LeereText EndkursEdit");
+
+    std::vector<std::size_t> indizes;
+    for (std::size_t i = 0; i < kSteuerelemente.size(); ++i) {
+        indizes.push_back(i);
+    }
+    for (std::size_t i : {kSteuerelemente.size(), Ablauf::kFenster}) {
+        indizes.push_back(i);
+    }
+    for (std::size_t i : indizes) {
+        StelleAufgabe();
+        oberflaeche_.texte[id::EndkursEdit] = "30";
+        zufall_.ziehungen = {10, 0, 9};
+        ablauf_.Klick(i).Ende();
+        EXPECT_EQ(oberflaeche_.aufrufe, schritte[i]) << "control " << i;
+    }
+}
+
+// ---- A box that returns open, the browser's ---------------------------------------------
+
+// A handler that waits at two boxes and fails after the second.
+Handlung ZweiKaesten(Handlung::Griff& ablage, std::vector<int>& schritte) {
+    schritte.push_back(1);
+    co_await Kasten(ablage);
+    schritte.push_back(2);
+    co_await Kasten(ablage);
+    schritte.push_back(3);
+    throw std::runtime_error("nach dem zweiten Kasten");
+}
+
+// The boxes return open; the test resumes the waiting handler as the page does once a box is
+// closed, the Handlung let go (as the boundary does) or still held.
+class OffenerKastenTest : public AblaufTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        AblaufTest::SetUp();
+        oberflaeche_.offen = true;
+    }
+    bool Losgelassen() const { return GetParam(); }
+};
+
+TEST_P(OffenerKastenTest, AbgabeWartetAmKastenUndGehtDanachWieAmDesktopWeiter) {
+    const auto abgabe = [this] {
+        StelleAufgabe();
+        oberflaeche_.texte[id::EndkursEdit] = "30";
+        zufall_.ziehungen = {10, 0, 9};
+        return ablauf_.GoButtonClick();
+    };
+    oberflaeche_.offen = false;
+    abgabe().Ende();
+    const std::vector<std::string> amDesktop = oberflaeche_.aufrufe;
+    oberflaeche_.offen = true;
+
+    Handlung handlung = abgabe();
+    // Judged and shown; the next task and the emptied field wait for the box.
+    EXPECT_FALSE(handlung.Fertig());
+    EXPECT_EQ(oberflaeche_.aufrufe, kBisZumKasten);
+    EXPECT_EQ(oberflaeche_.texte[id::AktKursLabel], "300");
+    EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "30");
+    ASSERT_TRUE(oberflaeche_.ablage);
+
+    if (Losgelassen()) {
+        handlung.Loslassen();
+    }
+    EXPECT_NO_THROW(Handlung::Fortsetzen(oberflaeche_.ablage));
+    EXPECT_TRUE(handlung.Fertig());
+    EXPECT_NO_THROW(handlung.Ende());
+    EXPECT_EQ(oberflaeche_.aufrufe, amDesktop);
+    EXPECT_EQ(oberflaeche_.urteile.back(), oberflaeche_.urteile.front());
+    EXPECT_EQ(oberflaeche_.texte[id::AktKursLabel], "010");
+    EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "");
+}
+
+TEST_P(OffenerKastenTest, BildfehlerNachDemKastenLeertDasFeldTrotzdem) {
+    StelleAufgabe();
+    oberflaeche_.texte[id::EndkursEdit] = "7";
+    std::filesystem::remove("img/60-links.jpg");
+    zufall_.ziehungen = {10, 0, 9};
+    Handlung handlung = ablauf_.GoButtonClick();
+    ASSERT_FALSE(handlung.Fertig());
+    EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "7");
+
+    if (Losgelassen()) {
+        // The resumer is the only one left to hear of it.
+        handlung.Loslassen();
+        EXPECT_THROW(Handlung::Fortsetzen(oberflaeche_.ablage), EFOpenError);
+    } else {
+        EXPECT_NO_THROW(Handlung::Fortsetzen(oberflaeche_.ablage));
+        ASSERT_TRUE(handlung.Fertig());
+        EXPECT_THROW(handlung.Ende(), EFOpenError);
+        EXPECT_THROW(handlung.Ende(), EFOpenError); // kept, not used up
+    }
+    EXPECT_EQ(oberflaeche_.aufrufe.back(), "LeereText EndkursEdit");
+    EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "");
+    EXPECT_EQ(oberflaeche_.texte[id::AktKursLabel], "010");
+}
+
+TEST_P(OffenerKastenTest, ZweiKaestenNacheinander) {
+    std::vector<int> schritte;
+    Handlung handlung = ZweiKaesten(oberflaeche_.ablage, schritte);
+    EXPECT_EQ(schritte, std::vector<int>{1});
+    if (Losgelassen()) {
+        handlung.Loslassen();
+    }
+    // Resumed at the first box, it waits at the second: nothing to throw yet.
+    EXPECT_NO_THROW(Handlung::Fortsetzen(oberflaeche_.ablage));
+    EXPECT_EQ(schritte, (std::vector<int>{1, 2}));
+    EXPECT_EQ(handlung.Fertig(), Losgelassen());
+    if (Losgelassen()) {
+        EXPECT_THROW(Handlung::Fortsetzen(oberflaeche_.ablage), std::runtime_error);
+    } else {
+        EXPECT_THROW(handlung.Ende(), std::logic_error); // still waiting
+        EXPECT_NO_THROW(Handlung::Fortsetzen(oberflaeche_.ablage));
+        EXPECT_THROW(handlung.Ende(), std::runtime_error);
+    }
+    EXPECT_EQ(schritte, (std::vector<int>{1, 2, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlung, OffenerKastenTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Losgelassen" : "Gehalten";
+                         });
+
+// ---- The key's order (Taste), against the browser's open box ------------------------------
+
+struct TastenFall {
+    const char* name;
+    std::size_t steuerelement;
+    std::uint16_t key;
+    std::string zeichen;
+    bool umschalt, strg, alt;
+    std::string durch;
+    std::vector<std::string> aufrufe; // what the front end is asked, in order
+};
+
+// A failed case is named, not dumped as bytes.
+void PrintTo(const TastenFall& f, std::ostream* os) {
+    *os << f.name;
+}
+
+// Enter's key-down opens the box; its character, refused, beeps while the box is open.
+const std::vector<std::string> kEnterImFeld{"LiesText EndkursEdit", "ZeigeKasten", "Piep"};
+
+class TasteTest : public AblaufTest, public ::testing::WithParamInterface<TastenFall> {};
+
+TEST_P(TasteTest, SchritteUndDurchgelasseneZeichen) {
+    const TastenFall& f = GetParam();
+    oberflaeche_.offen = true;
+    StelleAufgabe();
+    oberflaeche_.texte[id::EndkursEdit] = "30";
+    zufall_.ziehungen = {10, 0, 9};
+    std::string durch = "vorher";
+    Handlung handlung =
+        ablauf_.Taste(f.steuerelement, f.key, f.zeichen, f.umschalt, f.strg, f.alt, durch);
+    EXPECT_EQ(oberflaeche_.aufrufe, f.aufrufe);
+    EXPECT_EQ(durch, f.durch);
+    // Only a submit waits, at its verdict box; the test then closes it.
+    EXPECT_EQ(handlung.Fertig(), oberflaeche_.urteile.empty());
+    if (!handlung.Fertig()) {
+        Handlung::Fortsetzen(oberflaeche_.ablage);
+        EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "");
+    }
+    EXPECT_NO_THROW(handlung.Ende());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, TasteTest,
+    ::testing::Values(
+        TastenFall{"FeldEnter", id::EndkursEdit, 13, "\r", false, false, false, "", kEnterImFeld},
+        TastenFall{"FeldZiffer", id::EndkursEdit, '7', "7", false, false, false, "7", {}},
+        TastenFall{"FeldRuecktaste", id::EndkursEdit, 8, "\b", false, false, false, "\b", {}},
+        TastenFall{"FeldBuchstabe", id::EndkursEdit, 'A', "a", false, false, false, "", {"Piep"}},
+        // Several characters at once (an input method's): each filtered, in order.
+        TastenFall{
+            "FeldMehrereZeichen", id::EndkursEdit, 0, "1a2", false, false, false, "12", {"Piep"}},
+        TastenFall{"FeldOhneZeichen", id::EndkursEdit, 46, "", false, false, false, "", {}},
+        TastenFall{"OkEnter", id::GoButton, 13, "\r", false, false, false, "", kBisZumKasten},
+        TastenFall{"OkUmschaltEnter", id::GoButton, 13, "\r", true, false, false, "", {}},
+        TastenFall{"OkStrgEnter", id::GoButton, 13, "\r", false, true, false, "", {}},
+        TastenFall{"OkAltEnter", id::GoButton, 13, "\r", false, false, true, "", {}},
+        // Space clicks by the button's own click, not here.
+        TastenFall{"OkLeertaste", id::GoButton, 32, " ", false, false, false, "", {}},
+        TastenFall{"NeuEnter", id::NeuButton, 13, "\r", false, false, false, "", kNeueAufgabe},
+        TastenFall{"HakenEnter", id::CheckBox1, 13, "\r", false, false, false, "", {}},
+        TastenFall{"LabelEnter", id::Label1, 13, "\r", false, false, false, "", {}},
+        TastenFall{"FensterEnter", Ablauf::kFenster, 13, "\r", false, false, false, "",
+                   kBisZumKasten},
+        TastenFall{"FensterBuchstabe", Ablauf::kFenster, 'A', "a", false, false, false, "", {}},
+        TastenFall{
+            "KeinSteuerelement", kSteuerelemente.size(), 13, "\r", false, false, false, "", {}}),
+    [](const ::testing::TestParamInfo<TastenFall>& info) { return std::string(info.param.name); });
+
+// ---- The error boundary -------------------------------------------------------------------
+
+class FehlergrenzeTest : public AblaufTest {
+protected:
+    void SetUp() override {
+        AblaufTest::SetUp();
+        fehlerJetzt.clear();
+        fehlerNachDemZeichnen.clear();
+    }
+};
+
+template <class Art> bool Ist(std::exception_ptr fehler) {
+    try {
+        std::rethrow_exception(fehler);
+    } catch (const Art&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+TEST_F(FehlergrenzeTest, FertigeHandlungZeigtIhrenFehler) {
+    StelleAufgabe();
+    oberflaeche_.texte[id::EndkursEdit] = "2147483648";
+    Sicher([&] { return ablauf_.GoButtonClick(); });
+    ASSERT_EQ(fehlerJetzt.size(), 1u);
+    EXPECT_TRUE(Ist<EConvertError>(fehlerJetzt[0]));
+
+    // One that ended well shows none.
+    oberflaeche_.texte[id::EndkursEdit] = "30";
+    zufall_.ziehungen = {10, 0, 9};
+    Sicher([&] { return ablauf_.GoButtonClick(); });
+    EXPECT_EQ(fehlerJetzt.size(), 1u);
+    EXPECT_EQ(oberflaeche_.urteile.size(), 1u);
+
+    // A plain handler's error too, at once; a paint's after the paint.
+    Sicher([] { throw std::runtime_error("Handler"); });
+    SicherImZeichnen([] { throw std::bad_alloc(); });
+    ASSERT_EQ(fehlerJetzt.size(), 2u);
+    EXPECT_TRUE(Ist<std::runtime_error>(fehlerJetzt[1]));
+    ASSERT_EQ(fehlerNachDemZeichnen.size(), 1u);
+    EXPECT_TRUE(Ist<std::bad_alloc>(fehlerNachDemZeichnen[0]));
+}
+
+TEST_F(FehlergrenzeTest, WartendeHandlungZeigtIhrenFehlerBeimFortsetzen) {
+    oberflaeche_.offen = true;
+    StelleAufgabe();
+    oberflaeche_.texte[id::EndkursEdit] = "7";
+    std::filesystem::remove("img/60-links.jpg");
+    zufall_.ziehungen = {10, 0, 9};
+    Sicher([&] { return ablauf_.GoButtonClick(); });
+    EXPECT_TRUE(fehlerJetzt.empty());
+    ASSERT_TRUE(oberflaeche_.ablage);
+    // Its boundary has let it go: resumed under the boundary again, its error reaches the box.
+    Sicher([&] { Handlung::Fortsetzen(oberflaeche_.ablage); });
+    ASSERT_EQ(fehlerJetzt.size(), 1u);
+    EXPECT_TRUE(Ist<EFOpenError>(fehlerJetzt[0]));
+    EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "");
 }
 
 } // namespace
