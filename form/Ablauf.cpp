@@ -127,34 +127,6 @@ Handlung Ablauf::Klick(std::size_t steuerelement) {
     return Klick(Element(steuerelement).ereignis);
 }
 
-Handlung Ablauf::Taste(std::size_t steuerelement, std::uint16_t key, const std::string& zeichen,
-                       bool umschalt, bool strg, bool alt, std::string& durch) {
-    durch.clear();
-    if (steuerelement == kFenster) {
-        return FormKeyDown(key);
-    }
-    if (steuerelement >= kSteuerelemente.size()) {
-        return {};
-    }
-    const Steuerelement& s = Element(steuerelement);
-    if (s.ereignis != Ereignis::Endkurs) {
-        if (key == kEnterTaste && EnterKlickt(s.art, umschalt, strg, alt)) {
-            return Klick(s.ereignis);
-        }
-        return {};
-    }
-    Handlung handlung = EndkursEditKeyDown(key);
-    // A failed key-down (its error box comes afterwards) keeps the key's character, as a
-    // desktop delivers it all the same.
-    for (char c : zeichen) {
-        EndkursEditKeyPress(c);
-        if (c != 0) {
-            durch += c;
-        }
-    }
-    return handlung;
-}
-
 void Ablauf::ZeigeAktKurs(const std::string& text) {
     aufgabe_.aktKurs = text;
     oberflaeche_.SetzeText(id::AktKursLabel, text);

@@ -52,14 +52,16 @@ public:
 
     // A key pressed on control `steuerelement`, or on the window itself while no control has the
     // focus (kFenster), with the characters it types (GetippteZeichen) and whether Shift, Ctrl
-    // and Alt are held, for a front end that leaves the order of its parts to the core: the
-    // answer field runs its key-down step and then puts each character through the key filter,
-    // `durch` getting those that passed (their effect: WirkungImFeld). Where the key-down
-    // opened a box that is open still (the browser's), the character is so filtered as the box
-    // opens, as ZeichenWartetAufKasten asks. A button takes Enter as a click as EnterKlickt
-    // says; the window runs FormKeyDown.
-    Handlung Taste(std::size_t steuerelement, std::uint16_t key, const std::string& zeichen,
-                   bool umschalt, bool strg, bool alt, std::string& durch);
+    // and Alt are held, for a front end that leaves the order of its parts to the core. As a
+    // desktop delivers them, the key-down and each character are events of their own, each run
+    // under the error boundary (form/Fehlergrenze.h): the answer field runs its key-down step,
+    // and a box that opened (the verdict's, or the error box of a failed submit) is open as the
+    // characters then go through the key filter, so that a refused Enter beeps with the box
+    // there (ZeichenWartetAufKasten); `durch` gets those that passed (their effect:
+    // WirkungImFeld). A button takes Enter as a click as EnterKlickt says; the window runs
+    // FormKeyDown. A submit waiting at the browser's box is let go to its resumer.
+    void Taste(std::size_t steuerelement, std::uint16_t key, const std::string& zeichen,
+               bool umschalt, bool strg, bool alt, std::string& durch) noexcept;
     static constexpr std::size_t kFenster = static_cast<std::size_t>(-1);
 
     // The engine's display, the window's once for every front end: the heading into

@@ -17,7 +17,8 @@
 
 namespace wendaro::form {
 
-class Handlung {
+// Not to be dropped: a Handlung that ended in an error holds it until Ende() is asked.
+class [[nodiscard]] Handlung {
 public:
     struct promise_type;
     using Griff = koroutine::coroutine_handle<promise_type>;

@@ -80,13 +80,13 @@ Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
                     durch += c;
                 }
             }
-            return form::Handlung{};
+            return;
         }
         const std::size_t kontrolle =
             steuerelement < 0 ? form::Ablauf::kFenster : static_cast<std::size_t>(steuerelement);
-        return ablauf_.Taste(kontrolle, static_cast<std::uint16_t>(code), zeichen,
-                             (umschalter & kUmschalt) != 0, (umschalter & kStrg) != 0,
-                             (umschalter & kAlt) != 0, durch);
+        ablauf_.Taste(kontrolle, static_cast<std::uint16_t>(code), zeichen,
+                      (umschalter & kUmschalt) != 0, (umschalter & kStrg) != 0,
+                      (umschalter & kAlt) != 0, durch);
     });
     if (!feld) {
         // Enter is the core's everywhere, so that a box it opened does not take it as well.

@@ -36,10 +36,15 @@ namespace wendaro {
 namespace {
 std::vector<std::exception_ptr> fehlerJetzt;
 std::vector<std::exception_ptr> fehlerNachDemZeichnen;
+// Where a test notes the error box among the front end's calls, in order.
+std::vector<std::string>* fehlerImProtokoll = nullptr;
 } // namespace
 
 void ZeigeFehler(std::exception_ptr fehler) noexcept {
     fehlerJetzt.push_back(fehler);
+    if (fehlerImProtokoll) {
+        fehlerImProtokoll->push_back("Fehlerbox");
+    }
 }
 
 void ZeigeFehlerNachDemZeichnen(std::exception_ptr fehler) noexcept {
@@ -651,6 +656,8 @@ struct TastenFall {
     bool umschalt, strg, alt;
     std::string durch;
     std::vector<std::string> aufrufe; // what the front end is asked, in order
+    std::string feld = "30";          // the field's text before the key
+    std::size_t fehler = 0;           // error boxes
 };
 
 // A failed case is named, not dumped as bytes.
@@ -667,26 +674,40 @@ TEST_P(TasteTest, SchritteUndDurchgelasseneZeichen) {
     const TastenFall& f = GetParam();
     oberflaeche_.offen = true;
     StelleAufgabe();
-    oberflaeche_.texte[id::EndkursEdit] = "30";
+    oberflaeche_.texte[id::EndkursEdit] = f.feld;
     zufall_.ziehungen = {10, 0, 9};
+    fehlerJetzt.clear();
+    fehlerImProtokoll = &oberflaeche_.aufrufe;
     std::string durch = "vorher";
-    Handlung handlung =
-        ablauf_.Taste(f.steuerelement, f.key, f.zeichen, f.umschalt, f.strg, f.alt, durch);
+    ablauf_.Taste(f.steuerelement, f.key, f.zeichen, f.umschalt, f.strg, f.alt, durch);
+    fehlerImProtokoll = nullptr;
     EXPECT_EQ(oberflaeche_.aufrufe, f.aufrufe);
     EXPECT_EQ(durch, f.durch);
-    // Only a submit waits, at its verdict box; the test then closes it.
-    EXPECT_EQ(handlung.Fertig(), oberflaeche_.urteile.empty());
-    if (!handlung.Fertig()) {
-        Handlung::Fortsetzen(oberflaeche_.ablage);
+    // Only a submit waits, at its verdict box, let go to its resumer; the test then closes it.
+    if (!oberflaeche_.urteile.empty()) {
+        EXPECT_NO_THROW(Handlung::Fortsetzen(oberflaeche_.ablage));
         EXPECT_EQ(oberflaeche_.texte[id::EndkursEdit], "");
     }
-    EXPECT_NO_THROW(handlung.Ende());
+    EXPECT_EQ(fehlerJetzt.size(), f.fehler);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, TasteTest,
     ::testing::Values(
         TastenFall{"FeldEnter", id::EndkursEdit, 13, "\r", false, false, false, "", kEnterImFeld},
+        // A submit that fails: its error box opens first, and the refused Enter beeps with it
+        // there, as the desktop delivers the character while the box is open.
+        TastenFall{"FeldEnterFehler",
+                   id::EndkursEdit,
+                   13,
+                   "\r",
+                   false,
+                   false,
+                   false,
+                   "",
+                   {"LiesText EndkursEdit", "Fehlerbox", "Piep"},
+                   "2147483648",
+                   1},
         TastenFall{"FeldZiffer", id::EndkursEdit, '7', "7", false, false, false, "7", {}},
         TastenFall{"FeldRuecktaste", id::EndkursEdit, 8, "\b", false, false, false, "\b", {}},
         TastenFall{"FeldBuchstabe", id::EndkursEdit, 'A', "a", false, false, false, "", {"Piep"}},
