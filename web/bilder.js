@@ -1,8 +1,10 @@
 // The turn pictures the core reads (pictures/Datei_web.cpp), fetched by the page as any file,
-// through the service worker where there is one: all of them as the page starts (its head asks
-// for them beside the WebAssembly), so that the core finds each in the page's memory and never
-// waits for one. One that did not come is asked for again as the core misses it, for the next
-// time it is needed; the core shows its error box for it meanwhile, as for a missing file.
+// through the service worker where there is one: all of them as the page's modules start (their
+// names the build wrote into the page), beside the WebAssembly's compiling, so that the core finds
+// each in the page's memory and never waits for one. Not from the page's head: fourteen requests
+// made there hold its first frame up. One that did not come is asked for again as the core misses
+// it, for the next time it is needed; the core shows its error box for it meanwhile, as for a
+// missing file.
 
 // The bytes by address.
 const da = new Map();
@@ -20,9 +22,11 @@ async function hole(name) {
   }
 }
 
-// Resolves once every picture the head asked for came or failed.
+// Asked for as this module starts.
+const anfragen = (window.wendaroBildnamen ?? []).map((name) => [name, hole(name)]);
+
+// Resolves once every picture came or failed.
 export async function ladeBilder() {
-  const anfragen = window.wendaroBilder ?? [];
   await Promise.all(
     anfragen.map(async ([name, bytes]) => {
       const puffer = await bytes;
