@@ -430,8 +430,8 @@ tabelle(
   kib(ersterBesuchBytes),
   '—',
   '—',
-  '≤ 200 KiB',
-  ja(ersterBesuchBytes <= 200 * 1024),
+  '≤ 150 KiB',
+  ja(ersterBesuchBytes <= 150 * 1024),
 );
 for (const [name, muster] of [
   ['the WebAssembly', /\.wasm$/],
