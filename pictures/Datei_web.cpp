@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-// The page's imports (web/seite.js); the name's bytes are Windows-1252.
+// The page's imports (web/seite.js). The bytes of a picture file by its name (Windows-1252): their
+// number, or -1 where the page has none; they stay on offer until the next seite_nimm_datei.
 extern "C" {
 double seite_nimm_datei(const char* name, int laenge);
 void seite_kopiere_datei(unsigned char* ziel, double von, double anzahl);

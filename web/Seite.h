@@ -45,10 +45,8 @@ int seite_gestartet();
 // The message of the call that failed last, UTF-8.
 void seite_fehlertext(char* ziel);
 
-// The page's bytes of a picture file by its name (pictures/Datei_web.cpp): their number, or -1
-// where the page has none; they stay on offer until the next call of seite_nimm_datei.
-double seite_nimm_datei(const char* name, int laenge);
-void seite_kopiere_datei(unsigned char* ziel, double von, double anzahl);
+// The pictures' two, seite_nimm_datei and seite_kopiere_datei, are declared where they are used,
+// in pictures/Datei_web.cpp, which knows nothing of this front end.
 }
 
 namespace wendaro {

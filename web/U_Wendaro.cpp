@@ -64,9 +64,7 @@ Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
         return Tastenwirkung::Browser; // its text comes, and is filtered, as it is committed
     }
     const form::Taste taste = AlsTaste(AusUtf8(key), umschalter);
-    const bool feld = steuerelement >= 0 &&
-                      static_cast<std::size_t>(steuerelement) < form::kSteuerelemente.size() &&
-                      form::Element(std::size_t(steuerelement)).art == form::Art::Edit;
+    const bool feld = IstFeld(steuerelement);
     std::string zeichen;
     std::string durch;
     sicher([&] {
@@ -74,11 +72,8 @@ Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
         if (!gestartet_) {
             // Until the first task is posed (its pictures on their way) the field takes typing
             // ahead, through the key filter; there is nothing yet to submit or click.
-            for (char c : feld ? zeichen : std::string()) {
-                ablauf_.EndkursEditKeyPress(c);
-                if (c != 0) {
-                    durch += c;
-                }
+            if (feld) {
+                durch = filtere(zeichen);
             }
             return;
         }
@@ -112,19 +107,33 @@ Tastenwirkung TForm1::Taste(int steuerelement, const std::string& key, int code,
 
 std::string TForm1::Text(int steuerelement, const std::string& utf8) {
     std::string durch;
-    if (steuerelement < 0 ||
-        static_cast<std::size_t>(steuerelement) >= form::kSteuerelemente.size() ||
-        form::Element(std::size_t(steuerelement)).art != form::Art::Edit) {
+    if (!IstFeld(steuerelement)) {
         return durch;
     }
     sicher([&] {
-        for (char c : AusUtf8(utf8)) {
-            ablauf_.EndkursEditKeyPress(c);
-            if (c != 0 && form::WirkungImFeld(c) == form::Wirkung::Einfuegen) {
+        for (char c : filtere(AusUtf8(utf8))) {
+            if (form::WirkungImFeld(c) == form::Wirkung::Einfuegen) {
                 durch += c;
             }
         }
     });
+    return durch;
+}
+
+bool TForm1::IstFeld(int steuerelement) {
+    return steuerelement >= 0 &&
+           static_cast<std::size_t>(steuerelement) < form::kSteuerelemente.size() &&
+           form::Element(std::size_t(steuerelement)).ereignis == form::Ereignis::Endkurs;
+}
+
+std::string TForm1::filtere(const std::string& zeichen) {
+    std::string durch;
+    for (char c : zeichen) {
+        ablauf_.EndkursEditKeyPress(c);
+        if (c != 0) {
+            durch += c;
+        }
+    }
     return durch;
 }
 

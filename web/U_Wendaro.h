@@ -70,6 +70,10 @@ private:
     // throw) is shown after it. The turn in which a box closed is over with it.
     template <class F> void sicher(F&& handler) noexcept;
     form::Handlung starte();
+    // Whether the control's keys run the answer field's steps.
+    static bool IstFeld(int steuerelement);
+    // The characters through the key filter, one by one; those that passed.
+    std::string filtere(const std::string& zeichen);
 
     form::Ablauf ablauf_;
     std::exception_ptr nachgereicht_;

@@ -453,40 +453,38 @@ tabelle(
   ja(modul.roh <= 200 * 1024),
 );
 
-const nav = paare.map((p) => ({ wir: p.wir.nav, boden: p.boden.nav }));
-tabelle(
+// A row of ours against the floor, pair by pair (`werte`: [ours, floor] each): their medians and
+// the ratio's spread; with a `grenze`, met where the median ratio is at most it.
+function vergleiche(figur, werte, grenze, stellen = 1) {
+  const q = werte.map(([wir, boden]) => wir / boden);
+  tabelle(
+    figur,
+    ms(werte.map(([wir]) => wir), stellen),
+    ms(werte.map(([, boden]) => boden), stellen),
+    spanne(q),
+    grenze ? `≤ ${grenze.toFixed(2)}` : '(info)',
+    grenze ? ja(median(q) <= grenze) : '',
+  );
+}
+vergleiche(
   `**Navigation to the first picture painted**, new profile each (${optionen.pairs} pairs)`,
-  ms(nav.map((p) => p.wir)),
-  ms(nav.map((p) => p.boden)),
-  spanne(nav.map((p) => p.wir / p.boden)),
-  '≤ 1.10',
-  ja(median(nav.map((p) => p.wir / p.boden)) <= 1.1),
+  paare.map((p) => [p.wir.nav, p.boden.nav]),
+  1.1,
 );
 // Where the engine's first frame is slow (WebKit on Xvfb), it holds up both pages alike.
-tabelle(
+vergleiche(
   'Of it, to the first frame painted, before any picture',
-  ms(paare.map((p) => p.wir.rahmen)),
-  ms(paare.map((p) => p.boden.rahmen)),
-  spanne(paare.map((p) => p.wir.rahmen / p.boden.rahmen)),
-  '(info)',
-  '',
+  paare.map((p) => [p.wir.rahmen, p.boden.rahmen]),
 );
-tabelle(
+vergleiche(
   '**Second visit to the first picture painted**, service worker and compiled module in place ' +
     `(${optionen.pairs} pairs)`,
-  ms(zweiter.map((p) => p.wir.t)),
-  ms(zweiter.map((p) => p.boden.t)),
-  spanne(zweiter.map((p) => p.wir.t / p.boden.t)),
-  '≤ 1.10',
-  ja(median(zweiter.map((p) => p.wir.t / p.boden.t)) <= 1.1),
+  zweiter.map((p) => [p.wir.t, p.boden.t]),
+  1.1,
 );
-tabelle(
+vergleiche(
   'Of it, to the first frame painted, before any picture',
-  ms(zweiter.map((p) => p.wir.rahmen)),
-  ms(zweiter.map((p) => p.boden.rahmen)),
-  spanne(zweiter.map((p) => p.wir.rahmen / p.boden.rahmen)),
-  '(info)',
-  '',
+  zweiter.map((p) => [p.wir.rahmen, p.boden.rahmen]),
 );
 {
   const figur = `**Longest main-thread task during start**, first and second visits: median / max over the ${optionen.pairs} pairs`;
@@ -507,16 +505,14 @@ tabelle(
   }
 }
 {
+  vergleiche(
+    '**The first Enter after the page loads to the verdict box painted**',
+    paare.map((p) => [p.wir.erstesUrteil, p.boden.erstesUrteil]),
+    1.05,
+    2,
+  );
   const wir = paare.map((p) => p.wir.erstesUrteil);
   const boden = paare.map((p) => p.boden.erstesUrteil);
-  tabelle(
-    '**The first Enter after the page loads to the verdict box painted**',
-    ms(wir, 2),
-    ms(boden, 2),
-    spanne(paare.map((p) => p.wir.erstesUrteil / p.boden.erstesUrteil)),
-    '≤ 1.05',
-    ja(median(paare.map((p) => p.wir.erstesUrteil / p.boden.erstesUrteil)) <= 1.05),
-  );
   tabelle(
     `**The first Enter after the page loads to the verdict box painted, in every pair**: max over the ${optionen.pairs} pairs`,
     `${Math.max(...wir).toFixed(2)} ms`,
@@ -552,14 +548,11 @@ for (const [name, feld] of [
   ['Enter to the verdict box painted', 'urteil'],
   ['Click on "Neue Aufgabe" to the new picture painted', 'bild'],
 ]) {
-  const q = paare.map((p) => p.wir[feld] / p.boden[feld]);
-  tabelle(
+  vergleiche(
     `**${name}** (median of ${optionen.rounds} per page)`,
-    ms(paare.map((p) => p.wir[feld]), 2),
-    ms(paare.map((p) => p.boden[feld]), 2),
-    spanne(q),
-    '≤ 1.05',
-    ja(median(q) <= 1.05),
+    paare.map((p) => [p.wir[feld], p.boden[feld]]),
+    1.05,
+    2,
   );
 }
 if (chromium) {
